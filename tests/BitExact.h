@@ -1,0 +1,20 @@
+#pragma once
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <gtest/gtest.h>
+
+// Doubles compared by their bits: the program's results must agree to the
+// last bit, and 0.0 and -0.0 are different results. Any NaN matches a NaN
+// expectation, since only some texts depend on which NaN it is.
+inline ::testing::AssertionResult SameBits(double actual, double expected)
+{
+    if (std::isnan(expected) && std::isnan(actual))
+        return ::testing::AssertionSuccess();
+    if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << std::hexfloat << "got " << actual << " (" << std::defaultfloat
+                                         << actual << "), want " << std::hexfloat << expected << " ("
+                                         << std::defaultfloat << expected << ")";
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How numbers are read from and written to texts: edit boxes, result labels
+// and the data-entry messages. Every text is UTF-8 and nothing here depends
+// on the C locale or the user's regional settings: the full stop is always
+// the decimal separator.
+namespace ui {
+
+// Only this many characters of an edit box are looked at.
+inline constexpr std::size_t kReadLength = 399;
+
+// Reads the number at the start of an edit box's text: leading white space
+// is skipped, then the longest decimal number (sign, digits, full stop,
+// exponent) or inf, infinity or nan in any case with a sign is taken, and the
+// rest of the text is ignored ("12abc" reads as 12). Nothing comes back when
+// the text does not start with a number.
+std::optional<double> ReadNumber(std::string_view text);
+
+// A field as an edit box shows it: 15 significant digits in the shorter of
+// fixed and exponent form ("1000", "0.1", "1e+20", "66.6666666666667").
+std::string FormatFieldNumber(double value);
+
+// A result as the labels show it: a blank, a plus sign and five decimals,
+// " +10.25000" or " +-0.50000".
+std::string FormatResultNumber(double value);
+
+// Non-finite values read the same in every text: inf, -inf, nan, -nan, and
+// -nan(ind) for the default NaN that 0 divided by 0 produces.
+std::string_view NonFiniteText(double value);
+
+inline constexpr std::string_view kNotANumberMessage = "숫자를 입력하십시오.";
+inline constexpr std::string_view kRangeMessageTemplate = "%1에서 %2 사이의 숫자를 입력하십시오.";
+
+// The range message with both bounds in the 15-digit form.
+std::string RangeMessage(double min, double max);
+
+} // namespace ui
