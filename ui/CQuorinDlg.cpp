@@ -1,0 +1,217 @@
+#include "ui/CQuorinDlg.h"
+
+#include "res/ResourceIds.h"
+#include "ui/CAboutDlg.h"
+#include "ui/DataExchange.h"
+#include "ui/MessageBox.h"
+#include "ui/NumberText.h"
+#include "ui/Utf8.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace {
+
+using Model = calc::StatEfficiencyModel;
+using Field = double Model::*;
+
+constexpr int kRowCount = Model::kResultCount;
+
+// How each result reads: prefix, the number, suffix ("주스탯 +10.25000").
+struct ResultRow {
+    std::string_view prefix;
+    std::string_view suffix;
+};
+
+constexpr std::array<ResultRow, kRowCount> kResultRows{{
+    {"주스탯", ""},
+    {"주스탯", ""},
+    {"주스탯", "%"},
+    {"공(마력)", ""},
+    {"주스탯", "%"},
+    {"보공", "%"},
+    {"방무", "%"},
+    {"공(마력)", ""},
+}};
+
+// The inputs fall into groups; a group is needed by the rows listed and its
+// fields go back to their start values when no checked row needs it.
+struct InputGroup {
+    std::span<const int> controls;
+    std::span<const int> rows;
+    std::span<const Field> fields;
+};
+
+constexpr int kCriticalControls[] = {1024, 1025, 1035, 1036};
+constexpr int kMainStatControls[] = {1026, 1027, 1028, 1029, 1037, 1038, 1039, 1040, res::IDC_EFF_HELP};
+constexpr int kTotalAttackControls[] = {1030, 1041};
+constexpr int kAttackPercentControls[] = {1031, 1042};
+constexpr int kBossDamageControls[] = {1032, 1043};
+constexpr int kDefenseControls[] = {1033, 1034, 1044, 1045};
+
+constexpr int kCriticalRows[] = {2};
+constexpr int kMainStatRows[] = {0, 1, 2, 3, 4};
+constexpr int kTotalAttackRows[] = {0, 3, 7};
+constexpr int kAttackPercentRows[] = {4, 5, 6};
+constexpr int kBossDamageRows[] = {5, 7};
+constexpr int kDefenseRows[] = {6};
+
+constexpr Field kCriticalFields[] = {&Model::m_critRate, &Model::m_critDamage};
+constexpr Field kMainStatFields[] = {&Model::m_mainStat, &Model::m_mainStatPercent, &Model::m_flatMainStat,
+                                     &Model::m_subStat};
+constexpr Field kTotalAttackFields[] = {&Model::m_totalAttack};
+constexpr Field kAttackPercentFields[] = {&Model::m_attackPercent};
+constexpr Field kBossDamageFields[] = {&Model::m_bossDamage};
+constexpr Field kDefenseFields[] = {&Model::m_ignoreDefense, &Model::m_monsterDefense};
+
+constexpr int kMainStatGroup = 1;
+constexpr std::array<InputGroup, 6> kGroups{{
+    {kCriticalControls, kCriticalRows, kCriticalFields},
+    {kMainStatControls, kMainStatRows, kMainStatFields},
+    {kTotalAttackControls, kTotalAttackRows, kTotalAttackFields},
+    {kAttackPercentControls, kAttackPercentRows, kAttackPercentFields},
+    {kBossDamageControls, kBossDamageRows, kBossDamageFields},
+    {kDefenseControls, kDefenseRows, kDefenseFields},
+}};
+
+bool GroupServesRow(const InputGroup& group, int row)
+{
+    return std::ranges::find(group.rows, row) != group.rows.end();
+}
+
+constexpr const char* kHelpText = "스탯퍼 미적용 주스탯 종류\n1. 아케인심볼\n2. 하이퍼스탯\n3. 유니온 대원 효과\n4. 어빌리티";
+
+} // namespace
+
+CQuorinDlg::CQuorinDlg()
+    : ui::StayOpenDialog(res::IDD_EFFICIENCY)
+{
+}
+
+void CQuorinDlg::DoDataExchange(ui::DataExchange& dx)
+{
+    dx.Number(1035, m_critRate);
+    dx.Range(m_critRate, kCritRateEntry);
+    dx.Number(1036, m_critDamage);
+    dx.Range(m_critDamage, kCritDamageEntry);
+    dx.Number(1037, m_mainStatPercent);
+    dx.Range(m_mainStatPercent, kMainStatPercentEntry);
+    dx.Number(1038, m_mainStat);
+    dx.Range(m_mainStat, kMainStatEntry);
+    dx.Number(1039, m_flatMainStat);
+    dx.Range(m_flatMainStat, {0, FlatMainStatCeiling()});
+    dx.Number(1040, m_subStat);
+    dx.Range(m_subStat, kSubStatEntry);
+    dx.Number(1041, m_totalAttack);
+    dx.Range(m_totalAttack, kTotalAttackEntry);
+    dx.Number(1042, m_attackPercent);
+    dx.Range(m_attackPercent, kAttackPercentEntry);
+    dx.Number(1043, m_bossDamage);
+    dx.Range(m_bossDamage, kBossDamageEntry);
+    dx.Number(1044, m_monsterDefense);
+    dx.Range(m_monsterDefense, kMonsterDefenseEntry);
+    dx.Number(1045, m_ignoreDefense);
+    dx.Range(m_ignoreDefense, {IgnoreDefenseFloor(), kIgnoreDefenseMax});
+}
+
+bool CQuorinDlg::OnInitDialog()
+{
+    ui::StayOpenDialog::OnInitDialog();
+    for (int row = 0; row < kRowCount; ++row) {
+        const int box = res::IDC_OPTION_FIRST + row;
+        SetChecked(box, true);
+        Item(box)->setAccessibleName(ItemText(res::IDC_EQUATION_FIRST + row).simplified());
+        connect(ItemAs<QCheckBox>(box), &QCheckBox::clicked, this, [this, row] { OnOptionClicked(row); });
+    }
+    connect(ItemAs<QPushButton>(res::IDC_EFF_CALCULATE), &QPushButton::clicked, this, &CQuorinDlg::OnCalculate);
+    connect(ItemAs<QPushButton>(res::IDC_EFF_ABOUT), &QPushButton::clicked, this, [this] { ui::ShowAboutBox(this); });
+    connect(ItemAs<QPushButton>(res::IDC_EFF_HELP), &QPushButton::clicked, this, &CQuorinDlg::OnHelp);
+    return true;
+}
+
+void CQuorinDlg::OnOptionClicked(int row)
+{
+    const int resultLabel = res::IDC_RESULT_FIRST + row;
+    const int equationLabel = res::IDC_EQUATION_FIRST + row;
+    if (IsChecked(res::IDC_OPTION_FIRST + row)) {
+        EnableItem(resultLabel, true);
+        EnableItem(equationLabel, true);
+        for (int group = 0; group < static_cast<int>(kGroups.size()); ++group) {
+            if (group != kMainStatGroup && GroupServesRow(kGroups[group], row))
+                EnableGroup(group, true);
+        }
+    } else {
+        SetItemText(resultLabel, ui::FromUtf8(Template().Find(resultLabel)->text));
+        EnableItem(resultLabel, false);
+        EnableItem(equationLabel, false);
+        // Later groups are released first; the main-stat group has its own rule.
+        bool released = false;
+        for (int group = static_cast<int>(kGroups.size()) - 1; group >= 0; --group) {
+            if (group == kMainStatGroup || !GroupServesRow(kGroups[group], row)
+                || IsUsedByAnotherCheckedRow(group, row))
+                continue;
+            EnableGroup(group, false);
+            ResetGroup(group);
+            released = true;
+        }
+        if (released)
+            UpdateData(false);
+    }
+    RefreshMainStatInputs();
+}
+
+void CQuorinDlg::RefreshMainStatInputs()
+{
+    const bool needed = std::ranges::any_of(kGroups[kMainStatGroup].rows,
+                                            [this](int row) { return IsChecked(res::IDC_OPTION_FIRST + row); });
+    EnableGroup(kMainStatGroup, needed);
+    if (!needed) {
+        ResetGroup(kMainStatGroup);
+        UpdateData(false);
+    }
+}
+
+void CQuorinDlg::EnableGroup(int group, bool enable)
+{
+    for (int control : kGroups[group].controls)
+        EnableItem(control, enable);
+}
+
+void CQuorinDlg::ResetGroup(int group)
+{
+    static const Model kStartValues;
+    for (Field field : kGroups[group].fields)
+        this->*field = kStartValues.*field;
+}
+
+bool CQuorinDlg::IsUsedByAnotherCheckedRow(int group, int row) const
+{
+    return std::ranges::any_of(kGroups[group].rows, [this, row](int other) {
+        return other != row && IsChecked(res::IDC_OPTION_FIRST + other);
+    });
+}
+
+void CQuorinDlg::OnCalculate()
+{
+    UpdateData(true); // a bad entry has been reported; the fields decide below
+    ComputeEquivalences();
+    for (int row = 0; row < kRowCount; ++row) {
+        if (!IsChecked(res::IDC_OPTION_FIRST + row))
+            m_results[row] = 0;
+        const ResultRow& text = kResultRows[row];
+        SetItemText(res::IDC_RESULT_FIRST + row,
+                    ui::FromUtf8(text.prefix) + ui::FromUtf8(ui::FormatResultNumber(m_results[row]))
+                        + ui::FromUtf8(text.suffix));
+    }
+    UpdateData(false);
+}
+
+void CQuorinDlg::OnHelp()
+{
+    ui::ShowMessage(this, QString::fromUtf8(kHelpText), ui::MessageIcon::Information);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "calc/StatEfficiencyModel.h"
+#include "ui/StayOpenDialog.h"
+
+// The stat-efficiency page (tab 0). Its fields are those of the calculator.
+// Eight option boxes choose which equivalences to compute; each enables the
+// inputs its equivalence needs, and an input that no checked box needs any
+// longer is disabled and set back to its start value.
+class CQuorinDlg : public ui::StayOpenDialog, public calc::StatEfficiencyModel {
+    Q_OBJECT
+
+public:
+    CQuorinDlg();
+
+protected:
+    void DoDataExchange(ui::DataExchange& dx) override;
+    bool OnInitDialog() override;
+
+private:
+    void OnOptionClicked(int row);
+    void OnCalculate();
+    void OnHelp();
+    // Enables the main-stat inputs while one of the first five boxes is
+    // checked; otherwise disables them and puts their start values back.
+    void RefreshMainStatInputs();
+    void EnableGroup(int group, bool enable);
+    void ResetGroup(int group);
+    bool IsUsedByAnotherCheckedRow(int group, int row) const;
+};

@@ -1,0 +1,60 @@
+#include "ui/DataExchange.h"
+
+#include "ui/Dialog.h"
+#include "ui/MessageBox.h"
+#include "ui/NumberText.h"
+#include "ui/Utf8.h"
+
+#include <QLineEdit>
+
+namespace ui {
+
+DataExchange::DataExchange(Dialog& dialog, bool saving)
+    : m_dialog(dialog)
+    , m_saving(saving)
+{
+}
+
+void DataExchange::Number(int editId, double& field)
+{
+    if (m_failed)
+        return;
+    m_lastEdit = editId;
+    auto* edit = m_dialog.ItemAs<QLineEdit>(editId);
+    if (!m_saving) {
+        const QString text = FromUtf8(FormatFieldNumber(field));
+        if (edit->text() != text)
+            edit->setText(text);
+        return;
+    }
+    if (const std::optional<double> number = ReadNumber(ToUtf8(edit->text().left(kReadLength))))
+        field = *number;
+    else
+        Fail(kNotANumberMessage);
+}
+
+void DataExchange::Range(double value, calc::FieldRange range)
+{
+    if (m_failed || !m_saving)
+        return;
+    if (range.Refuses(value))
+        Fail(RangeMessage(range.min, range.max));
+}
+
+void DataExchange::Fail(const std::string& message)
+{
+    Fail(std::string_view(message));
+}
+
+void DataExchange::Fail(std::string_view message)
+{
+    m_failed = true;
+    ShowMessage(&m_dialog, FromUtf8(message));
+    // Back to the offending box with its whole text selected, ready to retype.
+    if (auto* edit = m_dialog.ItemAs<QLineEdit>(m_lastEdit)) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/DialogTemplate.h"
+#include "ui/DialogUnits.h"
+
+#include <map>
+
+class QWidget;
+
+namespace ui {
+
+// Makes the widgets of a template inside `parent`, in template order (which
+// is then also the Tab order), each at its rectangle in pixels. A numbered
+// control is named "ctl" and its number, so that code, tests and
+// accessibility tools can find it. Returns the numbered controls by number.
+std::map<int, QWidget*> BuildControls(const DialogTemplate& dialog, QWidget* parent, BaseUnits units);
+
+} // namespace ui

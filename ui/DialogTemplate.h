@@ -1,0 +1,68 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+// A dialog described as data: what a window and each of its controls are,
+// where they sit and how they look. Positions and sizes are in dialog units,
+// which the builder turns into pixels from the template's font, so a layout
+// keeps its proportions whatever font a system supplies.
+namespace ui {
+
+enum class ControlKind { Static, Icon, Edit, PushButton, CheckBox, ComboBox, TabControl };
+
+enum class TextAlign { Left, Center, Right };
+
+struct DialogUnitRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// A control number that the program never addresses.
+inline constexpr int kUnaddressed = -1;
+
+struct ControlTemplate {
+    ControlKind kind = ControlKind::Static;
+    int id = kUnaddressed;
+    std::string_view text = {}; // UTF-8
+    DialogUnitRect rect;
+    TextAlign align = TextAlign::Left;
+    bool centerVertically = false; // a static whose text sits in the middle of its box
+    bool tabStop = false;
+    bool defaultButton = false;
+    // For a static: the control that it is the caption of, which then takes
+    // the caption's text as its accessible name.
+    int captionOf = 0;
+    // For a combo box: the items it starts with, in order.
+    std::span<const std::string_view> initialItems = {};
+};
+
+enum class DialogKind { Popup, Child };
+
+struct DialogTemplate {
+    int id = 0;
+    std::string_view className = {}; // the dialog's objectName
+    std::string_view caption = {};
+    DialogKind kind = DialogKind::Popup;
+    int width = 0; // dialog units
+    int height = 0;
+    int pointSize = 9;
+    bool thinBorder = false;
+    bool visibleWhenCreated = false;
+    bool minimizeBox = false;
+    std::span<const ControlTemplate> controls = {};
+
+    const ControlTemplate* Find(int controlId) const
+    {
+        for (const ControlTemplate& control : controls) {
+            if (control.id == controlId)
+                return &control;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace ui

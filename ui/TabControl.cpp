@@ -1,0 +1,68 @@
+#include "ui/TabControl.h"
+
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QTabBar>
+
+namespace ui {
+
+TabControl::TabControl(QWidget* parent)
+    : QWidget(parent)
+    , m_bar(new QTabBar(this))
+{
+    m_bar->setDrawBase(false);
+    m_bar->setExpanding(false);
+    m_bar->setUsesScrollButtons(false);
+    connect(m_bar, &QTabBar::currentChanged, this, [this] {
+        if (!m_quiet)
+            emit SelectionChanged();
+    });
+}
+
+void TabControl::InsertItem(int index, const QString& text)
+{
+    // The first tab inserted becomes the current one; that is no user's pick.
+    const QSignalBlocker quiet(m_bar);
+    m_bar->insertTab(index, text);
+    m_bar->resize(width(), m_bar->sizeHint().height());
+}
+
+int TabControl::GetCurSel() const
+{
+    return m_bar->currentIndex();
+}
+
+void TabControl::SetCurSel(int index)
+{
+    m_quiet = true;
+    m_bar->setCurrentIndex(index);
+    m_quiet = false;
+}
+
+void TabControl::SelectByUser(int index)
+{
+    m_bar->setCurrentIndex(index);
+}
+
+int TabControl::GetItemCount() const
+{
+    return m_bar->count();
+}
+
+void TabControl::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = rect().adjusted(0, m_bar->height() - 1, 0, 0);
+    frame.tabBarSize = m_bar->size();
+    frame.shape = QTabBar::RoundedNorth;
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+}
+
+void TabControl::resizeEvent(QResizeEvent*)
+{
+    m_bar->resize(width(), m_bar->sizeHint().height());
+}
+
+} // namespace ui
