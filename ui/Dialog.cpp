@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <exception>
 
 namespace ui {
@@ -192,6 +193,12 @@ void Dialog::keyPressEvent(QKeyEvent* event)
 
 void Dialog::PressDefaultButtonOrOk()
 {
+    // A focused push button takes Enter itself.
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if (focused && std::ranges::find(m_items, focused, [](const auto& item) { return item.second; }) != m_items.end()) {
+        focused->click();
+        return;
+    }
     for (const auto& [id, item] : m_items) {
         auto* button = qobject_cast<QPushButton*>(item);
         if (button && button->isDefault() && button->isEnabled()) {

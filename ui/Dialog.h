@@ -17,9 +17,9 @@ class DataExchange;
 // OnInitDialog runs once, after every control exists. Each page moves its
 // fields to and from its controls in DoDataExchange, which UpdateData runs.
 //
-// Keyboard: Escape ends the dialog through OnCancel, Enter presses the
-// default button or, without one, runs OnOK. A focused push button takes
-// Enter itself.
+// Keyboard, as in a Windows dialog: Escape ends the dialog through OnCancel;
+// Enter presses the focused push button, else the default button, else runs
+// OnOK.
 class Dialog : public QDialog {
     Q_OBJECT
 

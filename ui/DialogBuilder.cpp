@@ -61,6 +61,9 @@ QWidget* MakeWidget(const ControlTemplate& control, QWidget* parent)
         return new QLineEdit(parent);
     case ControlKind::PushButton: {
         auto* button = new QPushButton(FromUtf8(control.text), parent);
+        // Only the template's default button answers Enter from elsewhere in
+        // the dialog; Qt would otherwise make the first button the default.
+        button->setAutoDefault(false);
         button->setDefault(control.defaultButton);
         return button;
     }
