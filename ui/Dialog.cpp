@@ -26,6 +26,9 @@ const DialogTemplate& TemplateById(int id)
     return *found;
 }
 
+constexpr int kIdOk = 1;
+constexpr int kIdCancel = 2;
+
 } // namespace
 
 Dialog::Dialog(int templateId)
@@ -73,6 +76,11 @@ void Dialog::EnsureCreated()
         resize(size);
     }
     m_items = BuildControls(m_template, this, units);
+    // The standard command buttons end the dialog as Enter and Escape do.
+    if (auto* ok = ItemAs<QPushButton>(kIdOk))
+        connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
+    if (auto* cancel = ItemAs<QPushButton>(kIdCancel))
+        connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
     OnInitDialog();
 }
 

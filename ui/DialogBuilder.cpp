@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,6 +89,24 @@ void Place(QWidget* widget, const ControlTemplate& control, BaseUnits units)
     widget->setGeometry(rect);
 }
 
+// The layouts were drawn for Malgun Gothic; the Korean fonts of other systems
+// run a little wider. A caption that would be clipped is set just tight
+// enough to show in full (a trailing blank needs no room).
+void FitTextIntoBox(QLabel* label)
+{
+    const QString visible = label->text().trimmed();
+    const int room = label->contentsRect().width();
+    constexpr double kStep = 0.1;
+    constexpr double kTightest = -1.5;
+    QFont font = label->font();
+    for (double spacing = -kStep; QFontMetrics(font).horizontalAdvance(visible) > room && spacing >= kTightest;
+         spacing -= kStep) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    }
+    if (font != label->font())
+        label->setFont(font);
+}
+
 Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control)
 {
     switch (control.kind) {
@@ -110,6 +129,8 @@ std::map<int, QWidget*> BuildControls(const DialogTemplate& dialog, QWidget* par
         QWidget* widget = MakeWidget(control, parent);
         widget->setFocusPolicy(FocusPolicyOf(control));
         Place(widget, control, units);
+        if (control.kind == ControlKind::Static)
+            FitTextIntoBox(static_cast<QLabel*>(widget));
         if (control.id != kUnaddressed) {
             widget->setObjectName(QStringLiteral("ctl%1").arg(control.id));
             numbered[control.id] = widget;
