@@ -3,6 +3,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
+#include <utility>
+
 WindowMenu::WindowMenu(QWidget* window, QString aboutText, std::function<void()> onAbout)
     : m_window(window)
     , m_aboutText(std::move(aboutText))

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 #include <windows.h>
 
 WindowMenu::WindowMenu(QWidget* window, QString aboutText, std::function<void()> onAbout)
