@@ -16,18 +16,12 @@ CCalAtkDlg::CCalAtkDlg()
 
 void CCalAtkDlg::DoDataExchange(ui::DataExchange& dx)
 {
-    dx.Number(1035, m_statAttack);
-    dx.Range(m_statAttack, kStatAttackEntry);
-    dx.Number(1036, m_mainStat);
-    dx.Range(m_mainStat, kMainStatEntry);
-    dx.Number(1037, m_subStat);
-    dx.Range(m_subStat, kSubStatEntry);
-    dx.Number(1038, m_damagePercent);
-    dx.Range(m_damagePercent, kPercentEntry);
-    dx.Number(1039, m_finalDamagePercent);
-    dx.Range(m_finalDamagePercent, kPercentEntry);
-    dx.Number(1040, m_attackPercent);
-    dx.Range(m_attackPercent, kPercentEntry);
+    dx.Number(1035, m_statAttack, kStatAttackEntry);
+    dx.Number(1036, m_mainStat, kMainStatEntry);
+    dx.Number(1037, m_subStat, kSubStatEntry);
+    dx.Number(1038, m_damagePercent, kPercentEntry);
+    dx.Number(1039, m_finalDamagePercent, kPercentEntry);
+    dx.Number(1040, m_attackPercent, kPercentEntry);
     dx.Control(res::IDC_JOB, m_jobCombo);
     dx.Control(res::IDC_WEAPON, m_weaponCombo);
 }

@@ -95,28 +95,17 @@ CQuorinDlg::CQuorinDlg()
 
 void CQuorinDlg::DoDataExchange(ui::DataExchange& dx)
 {
-    dx.Number(1035, m_critRate);
-    dx.Range(m_critRate, kCritRateEntry);
-    dx.Number(1036, m_critDamage);
-    dx.Range(m_critDamage, kCritDamageEntry);
-    dx.Number(1037, m_mainStatPercent);
-    dx.Range(m_mainStatPercent, kMainStatPercentEntry);
-    dx.Number(1038, m_mainStat);
-    dx.Range(m_mainStat, kMainStatEntry);
-    dx.Number(1039, m_flatMainStat);
-    dx.Range(m_flatMainStat, {0, FlatMainStatCeiling()});
-    dx.Number(1040, m_subStat);
-    dx.Range(m_subStat, kSubStatEntry);
-    dx.Number(1041, m_totalAttack);
-    dx.Range(m_totalAttack, kTotalAttackEntry);
-    dx.Number(1042, m_attackPercent);
-    dx.Range(m_attackPercent, kAttackPercentEntry);
-    dx.Number(1043, m_bossDamage);
-    dx.Range(m_bossDamage, kBossDamageEntry);
-    dx.Number(1044, m_monsterDefense);
-    dx.Range(m_monsterDefense, kMonsterDefenseEntry);
-    dx.Number(1045, m_ignoreDefense);
-    dx.Range(m_ignoreDefense, {IgnoreDefenseFloor(), kIgnoreDefenseMax});
+    dx.Number(1035, m_critRate, kCritRateEntry);
+    dx.Number(1036, m_critDamage, kCritDamageEntry);
+    dx.Number(1037, m_mainStatPercent, kMainStatPercentEntry);
+    dx.Number(1038, m_mainStat, kMainStatEntry);
+    dx.Number(1039, m_flatMainStat, {0, FlatMainStatCeiling()});
+    dx.Number(1040, m_subStat, kSubStatEntry);
+    dx.Number(1041, m_totalAttack, kTotalAttackEntry);
+    dx.Number(1042, m_attackPercent, kAttackPercentEntry);
+    dx.Number(1043, m_bossDamage, kBossDamageEntry);
+    dx.Number(1044, m_monsterDefense, kMonsterDefenseEntry);
+    dx.Number(1045, m_ignoreDefense, {IgnoreDefenseFloor(), kIgnoreDefenseMax});
 }
 
 bool CQuorinDlg::OnInitDialog()

@@ -16,12 +16,9 @@ CalStatDlg::CalStatDlg()
 void CalStatDlg::DoDataExchange(ui::DataExchange& dx)
 {
     dx.Control(res::IDC_SKILL, m_skillCombo);
-    dx.Number(1035, m_apStat);
-    dx.Range(m_apStat, kApStatRange);
-    dx.Number(1036, m_statBefore);
-    dx.Range(m_statBefore, {StatBeforeEntryFloor(), kStatBeforeMax});
-    dx.Number(1037, m_statAfter);
-    dx.Range(m_statAfter, {StatAfterEntryFloor(), kStatAfterMax});
+    dx.Number(1035, m_apStat, kApStatRange);
+    dx.Number(1036, m_statBefore, {StatBeforeEntryFloor(), kStatBeforeMax});
+    dx.Number(1037, m_statAfter, {StatAfterEntryFloor(), kStatAfterMax});
 }
 
 bool CalStatDlg::OnInitDialog()

@@ -15,11 +15,10 @@ DataExchange::DataExchange(Dialog& dialog, bool saving)
 {
 }
 
-void DataExchange::Number(int editId, double& field)
+void DataExchange::Number(int editId, double& field, calc::FieldRange range)
 {
     if (m_failed)
         return;
-    m_lastEdit = editId;
     auto* edit = m_dialog.ItemAs<QLineEdit>(editId);
     if (!m_saving) {
         const QString text = FromUtf8(FormatFieldNumber(field));
@@ -27,34 +26,23 @@ void DataExchange::Number(int editId, double& field)
             edit->setText(text);
         return;
     }
-    if (const std::optional<double> number = ReadNumber(ToUtf8(edit->text().left(kReadLength))))
-        field = *number;
-    else
-        Fail(kNotANumberMessage);
-}
-
-void DataExchange::Range(double value, calc::FieldRange range)
-{
-    if (m_failed || !m_saving)
+    const std::optional<double> number = ReadNumber(ToUtf8(edit->text().left(kReadLength)));
+    if (!number) {
+        Fail(edit, kNotANumberMessage);
         return;
-    if (range.Refuses(value))
-        Fail(RangeMessage(range.min, range.max));
+    }
+    field = *number;
+    if (range.Refuses(field))
+        Fail(edit, RangeMessage(range.min, range.max));
 }
 
-void DataExchange::Fail(const std::string& message)
-{
-    Fail(std::string_view(message));
-}
-
-void DataExchange::Fail(std::string_view message)
+void DataExchange::Fail(QLineEdit* edit, std::string_view message)
 {
     m_failed = true;
     ShowMessage(&m_dialog, FromUtf8(message));
     // Back to the offending box with its whole text selected, ready to retype.
-    if (auto* edit = m_dialog.ItemAs<QLineEdit>(m_lastEdit)) {
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-    }
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
 }
 
 } // namespace ui

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+class QLineEdit;
+
 namespace ui {
 
 class Dialog;
@@ -19,26 +21,21 @@ public:
     bool Failed() const { return m_failed; }
 
     // A number field and its edit box. Saving reads the leading number of the
-    // box's text; a text that does not start with a number is reported and
-    // the field keeps its value. Loading writes the field with 15 digits.
-    void Number(int editId, double& field);
-
-    // Checks the field just exchanged against an inclusive range, when
-    // saving. A value out of range is reported and stays in the field; a
-    // bound passes and so does NaN.
-    void Range(double value, calc::FieldRange range);
+    // box's text and checks it against the inclusive range: a text that does
+    // not start with a number is reported and the field keeps its value; a
+    // number out of range is reported and stays in the field (a bound passes,
+    // and so does NaN). Loading writes the field with 15 digits, unchecked.
+    void Number(int editId, double& field, calc::FieldRange range);
 
     // Points a member at a control of the dialog.
     template <class Widget> void Control(int controlId, Widget*& member);
 
 private:
-    void Fail(std::string_view message);
-    void Fail(const std::string& message);
+    void Fail(QLineEdit* edit, std::string_view message);
 
     Dialog& m_dialog;
     bool m_saving;
     bool m_failed = false;
-    int m_lastEdit = 0;
 };
 
 } // namespace ui
