@@ -196,6 +196,20 @@ TEST_F(MainWindow, EscapeAndEnterChangeNothing)
     EXPECT_EQ(Label(Attack(), 1123)->text(), "계산된 공격력(마력) : 0");
 }
 
+// As in a Windows dialog, a focused push button takes Enter itself.
+TEST_F(MainWindow, EnterPressesTheFocusedButton)
+{
+    QPushButton* calculate = Button(Efficiency(), res::IDC_EFF_CALCULATE);
+    calculate->setFocus();
+    QTest::keyClick(calculate, Qt::Key_Return);
+    EXPECT_EQ(Label(Efficiency(), 1008)->text(), "주스탯 +10.25000");
+    ClickTab(2);
+    QPushButton* statCalculate = Button(StatPercent(), res::IDC_STAT_CALCULATE);
+    statCalculate->setFocus();
+    QTest::keyClick(statCalculate, Qt::Key_Enter);
+    EXPECT_EQ(Label(StatPercent(), 1125)->text(), "계산된 스탯퍼 수치 : 200%");
+}
+
 TEST_F(MainWindow, CloseBoxEndsTheWindow)
 {
     Main().close();
