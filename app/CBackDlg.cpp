@@ -47,8 +47,7 @@ bool CBackDlg::OnInitDialog()
     m_tab->SetCurSel(0); // no notice: nothing is copied at start
 
     const QSize pageSize = m_tab->size();
-    for (ui::Dialog* page : {static_cast<ui::Dialog*>(&m_effPage), static_cast<ui::Dialog*>(&m_atkPage),
-                             static_cast<ui::Dialog*>(&m_statPage)}) {
+    for (ui::Dialog* page : Pages()) {
         page->Create(m_tab);
         page->setGeometry(QRect(QPoint(0, kPageTop), pageSize));
     }
@@ -93,10 +92,14 @@ void CBackDlg::OnTabSelChange()
     }
 }
 
+std::array<ui::Dialog*, 3> CBackDlg::Pages()
+{
+    return {&m_effPage, &m_atkPage, &m_statPage};
+}
+
 void CBackDlg::ShowOnly(const ui::Dialog& shown)
 {
-    for (ui::Dialog* page : {static_cast<ui::Dialog*>(&m_effPage), static_cast<ui::Dialog*>(&m_atkPage),
-                             static_cast<ui::Dialog*>(&m_statPage)})
+    for (ui::Dialog* page : Pages())
         page->setVisible(page == &shown);
 }
 

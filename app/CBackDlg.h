@@ -7,6 +7,7 @@
 
 #include <QIcon>
 
+#include <array>
 #include <memory>
 
 class WindowMenu;
@@ -42,6 +43,8 @@ protected:
 
 private:
     void OnTabSelChange();
+    // The pages in tab order.
+    std::array<ui::Dialog*, 3> Pages();
     void ShowOnly(const ui::Dialog& page);
     void AddTabShortcuts();
 

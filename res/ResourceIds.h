@@ -19,7 +19,9 @@ inline constexpr int IDR_MAINFRAME = 128;
 // The About item's command in the window menu.
 inline constexpr int IDM_ABOUTBOX = 16;
 
+// The standard command buttons.
 inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
 
 // Main window.
 inline constexpr int IDC_TAB = 1049;

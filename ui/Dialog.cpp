@@ -1,6 +1,7 @@
 #include "ui/Dialog.h"
 
 #include "res/DialogTemplates.h"
+#include "res/ResourceIds.h"
 #include "ui/DataExchange.h"
 #include "ui/DialogBuilder.h"
 #include "ui/DialogUnits.h"
@@ -25,9 +26,6 @@ const DialogTemplate& TemplateById(int id)
     Q_ASSERT_X(found, "ui::Dialog", "no dialog template with this number");
     return *found;
 }
-
-constexpr int kIdOk = 1;
-constexpr int kIdCancel = 2;
 
 } // namespace
 
@@ -77,9 +75,9 @@ void Dialog::EnsureCreated()
     }
     m_items = BuildControls(m_template, this, units);
     // The standard command buttons end the dialog as Enter and Escape do.
-    if (auto* ok = ItemAs<QPushButton>(kIdOk))
+    if (auto* ok = ItemAs<QPushButton>(res::IDOK))
         connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-    if (auto* cancel = ItemAs<QPushButton>(kIdCancel))
+    if (auto* cancel = ItemAs<QPushButton>(res::IDCANCEL))
         connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
     OnInitDialog();
 }
