@@ -1,16 +1,12 @@
 #include "app/CBackDlg.h"
 
-#include "app/WindowMenu.h"
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
 #include "ui/CAboutDlg.h"
 #include "ui/DataExchange.h"
-#include "ui/ProgramIcon.h"
-#include "ui/TabControl.h"
-#include "ui/Utf8.h"
+#include "ui/MessageMap.h"
 
-#include <QContextMenuEvent>
-#include <QShortcut>
+#include <string_view>
 
 namespace {
 
@@ -22,7 +18,6 @@ constexpr int kPageTop = 22;
 
 CBackDlg::CBackDlg()
     : ui::StayOpenDialog(res::IDD_MAIN)
-    , m_hIcon(ui::ProgramIcon())
 {
 }
 
@@ -30,37 +25,47 @@ CBackDlg::~CBackDlg() = default;
 
 void CBackDlg::DoDataExchange(ui::DataExchange& dx)
 {
-    dx.Control(res::IDC_TAB, m_tab);
+    dx.Bind(res::IDC_TAB, m_tab);
 }
 
-bool CBackDlg::OnInitDialog()
+void CBackDlg::OnInitDialog()
 {
     ui::StayOpenDialog::OnInitDialog();
 
-    m_windowMenu = std::make_unique<WindowMenu>(this, ui::FromUtf8(res::LoadString(res::IDS_ABOUTBOX)),
-                                                [this] { ui::ShowAboutBox(this); });
-    setWindowIcon(m_hIcon);
+    if (const std::string_view about = res::LoadString(res::IDS_ABOUTBOX); !about.empty())
+        AppendWindowMenuItem(res::IDM_ABOUTBOX, about);
+    SetProgramIcon();
 
-    m_tab->InsertItem(0, QStringLiteral("모아셈"));
-    m_tab->InsertItem(1, QStringLiteral("공격력 계산기"));
-    m_tab->InsertItem(2, QStringLiteral("스탯퍼 계산기"));
-    m_tab->SetCurSel(0); // no notice: nothing is copied at start
+    m_tab.InsertItem(0, "모아셈");
+    m_tab.InsertItem(1, "공격력 계산기");
+    m_tab.InsertItem(2, "스탯퍼 계산기");
+    m_tab.SetCurSel(0); // no notice: nothing is copied at start
 
-    const QSize pageSize = m_tab->size();
+    const ui::PixelRect tabRect = m_tab.Rect();
     for (ui::Dialog* page : Pages()) {
-        page->Create(m_tab);
-        page->setGeometry(QRect(QPoint(0, kPageTop), pageSize));
+        page->Create(this, res::IDC_TAB);
+        page->MoveWindow({0, kPageTop, tabRect.width, tabRect.height});
     }
     ShowOnly(m_effPage);
+}
 
-    connect(m_tab, &ui::TabControl::SelectionChanged, this, &CBackDlg::OnTabSelChange);
-    AddTabShortcuts();
-    return true;
+bool CBackDlg::OnCommand(int controlId, ui::Notification code)
+{
+    static constexpr ui::MessageEntry<CBackDlg> kMessageMap[] = {
+        ui::On(ui::Notification::SelectionChanged, res::IDC_TAB, &CBackDlg::OnTabSelChange),
+    };
+    return ui::Dispatch<CBackDlg>(*this, kMessageMap, controlId, code);
+}
+
+void CBackDlg::OnSysCommand(int command)
+{
+    if ((command & 0xFFF0) == res::IDM_ABOUTBOX)
+        ui::ShowAboutBox(*this);
 }
 
 void CBackDlg::OnTabSelChange()
 {
-    switch (m_tab->GetCurSel()) {
+    switch (m_tab.GetCurSel()) {
     case 0:
         ShowOnly(m_effPage);
         if (m_atkPage.m_attackResult > 0) {
@@ -100,33 +105,5 @@ std::array<ui::Dialog*, 3> CBackDlg::Pages()
 void CBackDlg::ShowOnly(const ui::Dialog& shown)
 {
     for (ui::Dialog* page : Pages())
-        page->setVisible(page == &shown);
-}
-
-// Ctrl+Tab and Ctrl+PgDn (with Shift, or PgUp, backwards) turn the tabs from
-// the keyboard as a click on a tab would.
-void CBackDlg::AddTabShortcuts()
-{
-    const auto turn = [this](int step) {
-        const int count = m_tab->GetItemCount();
-        m_tab->SelectByUser((m_tab->GetCurSel() + step + count) % count);
-    };
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, [turn] { turn(1); });
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, [turn] { turn(-1); });
-}
-
-void CBackDlg::contextMenuEvent(QContextMenuEvent* event)
-{
-    if (!m_windowMenu || !m_windowMenu->HandleContextMenu(event))
-        ui::StayOpenDialog::contextMenuEvent(event);
-}
-
-bool CBackDlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
-{
-    if (m_windowMenu && m_windowMenu->HandleNativeEvent(message, result))
-        return true;
-    return ui::StayOpenDialog::nativeEvent(eventType, message, result);
+        page->ShowWindow(page == &shown);
 }

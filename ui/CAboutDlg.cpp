@@ -7,8 +7,8 @@ CAboutDlg::CAboutDlg()
 {
 }
 
-void ui::ShowAboutBox(QWidget* caller)
+void ui::ShowAboutBox(Dialog& caller)
 {
     CAboutDlg about;
-    about.DoModal(caller);
+    about.DoModal(&caller);
 }

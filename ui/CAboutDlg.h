@@ -2,13 +2,9 @@
 
 #include "ui/Dialog.h"
 
-class QWidget;
-
 // The About box: the program's icon, two lines about it and "확인". It keeps
 // the ordinary keys: Enter, Escape and the close box all close it.
 class CAboutDlg : public ui::Dialog {
-    Q_OBJECT
-
 public:
     CAboutDlg();
 };
@@ -16,6 +12,6 @@ public:
 namespace ui {
 
 // Opens the About box modally over the caller's window and waits for it.
-void ShowAboutBox(QWidget* caller);
+void ShowAboutBox(Dialog& caller);
 
 } // namespace ui

@@ -4,10 +4,9 @@
 #include "res/ResourceIds.h"
 #include "ui/CAboutDlg.h"
 #include "ui/DataExchange.h"
-#include "ui/Utf8.h"
+#include "ui/MessageMap.h"
 
-#include <QComboBox>
-#include <QPushButton>
+#include <string>
 
 CCalAtkDlg::CCalAtkDlg()
     : ui::StayOpenDialog(res::IDD_ATTACK)
@@ -22,46 +21,56 @@ void CCalAtkDlg::DoDataExchange(ui::DataExchange& dx)
     dx.Number(1038, m_damagePercent, kPercentEntry);
     dx.Number(1039, m_finalDamagePercent, kPercentEntry);
     dx.Number(1040, m_attackPercent, kPercentEntry);
-    dx.Control(res::IDC_JOB, m_jobCombo);
-    dx.Control(res::IDC_WEAPON, m_weaponCombo);
+    dx.Bind(res::IDC_JOB, m_jobCombo);
+    dx.Bind(res::IDC_WEAPON, m_weaponCombo);
 }
 
-bool CCalAtkDlg::OnInitDialog()
+void CCalAtkDlg::OnInitDialog()
 {
     ui::StayOpenDialog::OnInitDialog();
     const auto jobs = calc::GetJobNames();
     for (std::string_view job : jobs)
-        m_jobCombo->addItem(ui::FromUtf8(job));
+        m_jobCombo.AddString(job);
     FillWeapons(jobs.front());
-    m_jobCombo->setCurrentIndex(0);
+    m_jobCombo.SetCurSel(0);
+}
 
-    // Connected last: only the user's picks count as a job change.
-    connect(m_jobCombo, &QComboBox::currentIndexChanged, this, &CCalAtkDlg::OnJobChanged);
-    connect(ItemAs<QPushButton>(res::IDC_ATK_CALCULATE), &QPushButton::clicked, this, &CCalAtkDlg::OnCalculate);
-    connect(ItemAs<QPushButton>(res::IDC_ATK_ABOUT), &QPushButton::clicked, this, [this] { ui::ShowAboutBox(this); });
-    return true;
+bool CCalAtkDlg::OnCommand(int controlId, ui::Notification code)
+{
+    using ui::Notification;
+    static constexpr ui::MessageEntry<CCalAtkDlg> kMessageMap[] = {
+        ui::On(Notification::Clicked, res::IDC_ATK_CALCULATE, &CCalAtkDlg::OnCalculate),
+        ui::On(Notification::Clicked, res::IDC_ATK_ABOUT, &CCalAtkDlg::OnAbout),
+        ui::On(Notification::SelectionChanged, res::IDC_JOB, &CCalAtkDlg::OnJobChanged),
+    };
+    return ui::Dispatch<CCalAtkDlg>(*this, kMessageMap, controlId, code);
 }
 
 void CCalAtkDlg::OnJobChanged()
 {
     UpdateData(true); // a bad entry has been reported; the job is taken all the same
-    const std::string job = ui::ToUtf8(m_jobCombo->currentText());
+    const std::string job = m_jobCombo.SelectedText();
     m_jobFactor = calc::GetJobFactor(job);
     FillWeapons(job);
 }
 
 void CCalAtkDlg::FillWeapons(std::string_view job)
 {
-    m_weaponCombo->clear();
+    m_weaponCombo.ResetContent();
     for (std::string_view weapon : calc::GetWeaponsOfJob(job))
-        m_weaponCombo->addItem(ui::FromUtf8(weapon));
-    m_weaponCombo->setCurrentIndex(0);
+        m_weaponCombo.AddString(weapon);
+    m_weaponCombo.SetCurSel(0);
 }
 
 void CCalAtkDlg::OnCalculate()
 {
     UpdateData(true); // a bad entry has been reported; the fields decide below
-    RefreshFactors(ui::ToUtf8(m_jobCombo->currentText()), ui::ToUtf8(m_weaponCombo->currentText()));
+    RefreshFactors(m_jobCombo.SelectedText(), m_weaponCombo.SelectedText());
     ComputeAttackPower();
-    SetItemText(res::IDC_ATK_RESULT, ui::FromUtf8(AttackResultText()));
+    SetItemText(res::IDC_ATK_RESULT, AttackResultText());
+}
+
+void CCalAtkDlg::OnAbout()
+{
+    ui::ShowAboutBox(*this);
 }

@@ -1,28 +1,29 @@
 #pragma once
 
 #include "calc/AttackPowerModel.h"
+#include "ui/Controls.h"
 #include "ui/StayOpenDialog.h"
 
-class QComboBox;
+#include <string_view>
 
 // The attack-power page (tab 1): job and weapon lists, six inputs and the
 // computed attack. Picking a job refills the weapon list; only Calculate
 // takes the weapon's factor.
 class CCalAtkDlg : public ui::StayOpenDialog, public calc::AttackPowerModel {
-    Q_OBJECT
-
 public:
     CCalAtkDlg();
 
-    QComboBox* m_jobCombo = nullptr;
-    QComboBox* m_weaponCombo = nullptr;
+    ui::ComboBox m_jobCombo;
+    ui::ComboBox m_weaponCombo;
 
 protected:
     void DoDataExchange(ui::DataExchange& dx) override;
-    bool OnInitDialog() override;
+    void OnInitDialog() override;
+    bool OnCommand(int controlId, ui::Notification code) override;
 
 private:
     void OnJobChanged();
     void OnCalculate();
+    void OnAbout();
     void FillWeapons(std::string_view job);
 };

@@ -3,16 +3,13 @@
 #include "res/ResourceIds.h"
 #include "ui/CAboutDlg.h"
 #include "ui/DataExchange.h"
-#include "ui/MessageBox.h"
+#include "ui/MessageMap.h"
 #include "ui/NumberText.h"
-#include "ui/Utf8.h"
-
-#include <QCheckBox>
-#include <QPushButton>
 
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -84,7 +81,23 @@ bool GroupServesRow(const InputGroup& group, int row)
     return std::ranges::find(group.rows, row) != group.rows.end();
 }
 
-constexpr const char* kHelpText = "스탯퍼 미적용 주스탯 종류\n1. 아케인심볼\n2. 하이퍼스탯\n3. 유니온 대원 효과\n4. 어빌리티";
+// The text with its runs of blanks made single and its ends trimmed: the
+// equation labels space their parts for the eye, not for the ear.
+std::string Simplified(std::string_view text)
+{
+    std::string simple;
+    for (char c : text) {
+        if (c != ' ')
+            simple += c;
+        else if (!simple.empty() && simple.back() != ' ')
+            simple += ' ';
+    }
+    if (!simple.empty() && simple.back() == ' ')
+        simple.pop_back();
+    return simple;
+}
+
+constexpr std::string_view kHelpText = "스탯퍼 미적용 주스탯 종류\n1. 아케인심볼\n2. 하이퍼스탯\n3. 유니온 대원 효과\n4. 어빌리티";
 
 } // namespace
 
@@ -108,23 +121,32 @@ void CQuorinDlg::DoDataExchange(ui::DataExchange& dx)
     dx.Number(1045, m_ignoreDefense, {IgnoreDefenseFloor(), kIgnoreDefenseMax});
 }
 
-bool CQuorinDlg::OnInitDialog()
+void CQuorinDlg::OnInitDialog()
 {
     ui::StayOpenDialog::OnInitDialog();
     for (int row = 0; row < kRowCount; ++row) {
         const int box = res::IDC_OPTION_FIRST + row;
         SetChecked(box, true);
-        Item(box)->setAccessibleName(ItemText(res::IDC_EQUATION_FIRST + row).simplified());
-        connect(ItemAs<QCheckBox>(box), &QCheckBox::clicked, this, [this, row] { OnOptionClicked(row); });
+        SetAccessibleName(box, Simplified(GetItemText(res::IDC_EQUATION_FIRST + row)));
     }
-    connect(ItemAs<QPushButton>(res::IDC_EFF_CALCULATE), &QPushButton::clicked, this, &CQuorinDlg::OnCalculate);
-    connect(ItemAs<QPushButton>(res::IDC_EFF_ABOUT), &QPushButton::clicked, this, [this] { ui::ShowAboutBox(this); });
-    connect(ItemAs<QPushButton>(res::IDC_EFF_HELP), &QPushButton::clicked, this, &CQuorinDlg::OnHelp);
-    return true;
 }
 
-void CQuorinDlg::OnOptionClicked(int row)
+bool CQuorinDlg::OnCommand(int controlId, ui::Notification code)
 {
+    using ui::Notification;
+    static constexpr ui::MessageEntry<CQuorinDlg> kMessageMap[] = {
+        ui::OnRange(Notification::Clicked, res::IDC_OPTION_FIRST, res::IDC_OPTION_FIRST + kRowCount - 1,
+                    &CQuorinDlg::OnOptionClicked),
+        ui::On(Notification::Clicked, res::IDC_EFF_ABOUT, &CQuorinDlg::OnAbout),
+        ui::On(Notification::Clicked, res::IDC_EFF_CALCULATE, &CQuorinDlg::OnCalculate),
+        ui::On(Notification::Clicked, res::IDC_EFF_HELP, &CQuorinDlg::OnHelp),
+    };
+    return ui::Dispatch<CQuorinDlg>(*this, kMessageMap, controlId, code);
+}
+
+void CQuorinDlg::OnOptionClicked(int box)
+{
+    const int row = box - res::IDC_OPTION_FIRST;
     const int resultLabel = res::IDC_RESULT_FIRST + row;
     const int equationLabel = res::IDC_EQUATION_FIRST + row;
     if (IsChecked(res::IDC_OPTION_FIRST + row)) {
@@ -135,7 +157,7 @@ void CQuorinDlg::OnOptionClicked(int row)
                 EnableGroup(group, true);
         }
     } else {
-        SetItemText(resultLabel, ui::FromUtf8(Template().Find(resultLabel)->text));
+        SetItemText(resultLabel, Template().Find(resultLabel)->text);
         EnableItem(resultLabel, false);
         EnableItem(equationLabel, false);
         // Later groups are released first; the main-stat group has its own rule.
@@ -194,13 +216,17 @@ void CQuorinDlg::OnCalculate()
             m_results[row] = 0;
         const ResultRow& text = kResultRows[row];
         SetItemText(res::IDC_RESULT_FIRST + row,
-                    ui::FromUtf8(text.prefix) + ui::FromUtf8(ui::FormatResultNumber(m_results[row]))
-                        + ui::FromUtf8(text.suffix));
+                    std::string(text.prefix) + ui::FormatResultNumber(m_results[row]) + std::string(text.suffix));
     }
     UpdateData(false);
 }
 
+void CQuorinDlg::OnAbout()
+{
+    ui::ShowAboutBox(*this);
+}
+
 void CQuorinDlg::OnHelp()
 {
-    ui::ShowMessage(this, QString::fromUtf8(kHelpText), ui::MessageIcon::Information);
+    MessageBox(kHelpText, ui::MessageIcon::Information);
 }

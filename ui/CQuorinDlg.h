@@ -8,18 +8,18 @@
 // inputs its equivalence needs, and an input that no checked box needs any
 // longer is disabled and set back to its start value.
 class CQuorinDlg : public ui::StayOpenDialog, public calc::StatEfficiencyModel {
-    Q_OBJECT
-
 public:
     CQuorinDlg();
 
 protected:
     void DoDataExchange(ui::DataExchange& dx) override;
-    bool OnInitDialog() override;
+    void OnInitDialog() override;
+    bool OnCommand(int controlId, ui::Notification code) override;
 
 private:
-    void OnOptionClicked(int row);
+    void OnOptionClicked(int box);
     void OnCalculate();
+    void OnAbout();
     void OnHelp();
     // Enables the main-stat inputs while one of the first five boxes is
     // checked; otherwise disables them and puts their start values back.

@@ -3,10 +3,7 @@
 #include "res/ResourceIds.h"
 #include "ui/CAboutDlg.h"
 #include "ui/DataExchange.h"
-#include "ui/Utf8.h"
-
-#include <QComboBox>
-#include <QPushButton>
+#include "ui/MessageMap.h"
 
 CalStatDlg::CalStatDlg()
     : ui::StayOpenDialog(res::IDD_STAT_PERCENT)
@@ -15,32 +12,43 @@ CalStatDlg::CalStatDlg()
 
 void CalStatDlg::DoDataExchange(ui::DataExchange& dx)
 {
-    dx.Control(res::IDC_SKILL, m_skillCombo);
+    dx.Bind(res::IDC_SKILL, m_skillCombo);
     dx.Number(1035, m_apStat, kApStatRange);
     dx.Number(1036, m_statBefore, {StatBeforeEntryFloor(), kStatBeforeMax});
     dx.Number(1037, m_statAfter, {StatAfterEntryFloor(), kStatAfterMax});
 }
 
-bool CalStatDlg::OnInitDialog()
+void CalStatDlg::OnInitDialog()
 {
     ui::StayOpenDialog::OnInitDialog();
-    m_skillCombo->setCurrentIndex(0); // "15", the start value of the skill percent
+    m_skillCombo.SetCurSel(0); // "15", the start value of the skill percent
+}
 
-    connect(m_skillCombo, &QComboBox::currentIndexChanged, this, &CalStatDlg::OnSkillChanged);
-    connect(ItemAs<QPushButton>(res::IDC_STAT_CALCULATE), &QPushButton::clicked, this, &CalStatDlg::OnCalculate);
-    connect(ItemAs<QPushButton>(res::IDC_STAT_ABOUT), &QPushButton::clicked, this, [this] { ui::ShowAboutBox(this); });
-    return true;
+bool CalStatDlg::OnCommand(int controlId, ui::Notification code)
+{
+    using ui::Notification;
+    static constexpr ui::MessageEntry<CalStatDlg> kMessageMap[] = {
+        ui::On(Notification::Clicked, res::IDC_STAT_CALCULATE, &CalStatDlg::OnCalculate),
+        ui::On(Notification::Clicked, res::IDC_STAT_ABOUT, &CalStatDlg::OnAbout),
+        ui::On(Notification::SelectionChanged, res::IDC_SKILL, &CalStatDlg::OnSkillChanged),
+    };
+    return ui::Dispatch<CalStatDlg>(*this, kMessageMap, controlId, code);
 }
 
 void CalStatDlg::OnSkillChanged()
 {
     UpdateData(true); // a bad entry has been reported; the skill is taken all the same
-    SetSkillPercentFromText(ui::ToUtf8(m_skillCombo->itemText(m_skillCombo->currentIndex())));
+    SetSkillPercentFromText(m_skillCombo.GetLBText(m_skillCombo.GetCurSel()));
 }
 
 void CalStatDlg::OnCalculate()
 {
     UpdateData(true); // a bad entry has been reported; the fields decide below
     ComputeStatPercent();
-    SetItemText(res::IDC_STAT_RESULT, ui::FromUtf8(StatPercentResultText()));
+    SetItemText(res::IDC_STAT_RESULT, StatPercentResultText());
+}
+
+void CalStatDlg::OnAbout()
+{
+    ui::ShowAboutBox(*this);
 }

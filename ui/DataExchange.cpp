@@ -1,11 +1,10 @@
 #include "ui/DataExchange.h"
 
 #include "ui/Dialog.h"
-#include "ui/MessageBox.h"
 #include "ui/NumberText.h"
-#include "ui/Utf8.h"
 
-#include <QLineEdit>
+#include <optional>
+#include <string>
 
 namespace ui {
 
@@ -19,30 +18,28 @@ void DataExchange::Number(int editId, double& field, calc::FieldRange range)
 {
     if (m_failed)
         return;
-    auto* edit = m_dialog.ItemAs<QLineEdit>(editId);
     if (!m_saving) {
-        const QString text = FromUtf8(FormatFieldNumber(field));
-        if (edit->text() != text)
-            edit->setText(text);
+        const std::string text = FormatFieldNumber(field);
+        if (m_dialog.GetItemText(editId) != text)
+            m_dialog.SetItemText(editId, text);
         return;
     }
-    const std::optional<double> number = ReadNumber(ToUtf8(edit->text().left(kReadLength)));
+    const std::optional<double> number = ReadNumber(m_dialog.GetItemText(editId));
     if (!number) {
-        Fail(edit, kNotANumberMessage);
+        Fail(editId, kNotANumberMessage);
         return;
     }
     field = *number;
     if (range.Refuses(field))
-        Fail(edit, RangeMessage(range.min, range.max));
+        Fail(editId, RangeMessage(range.min, range.max));
 }
 
-void DataExchange::Fail(QLineEdit* edit, std::string_view message)
+void DataExchange::Fail(int editId, std::string_view message)
 {
     m_failed = true;
-    ShowMessage(&m_dialog, FromUtf8(message));
+    m_dialog.MessageBox(message);
     // Back to the offending box with its whole text selected, ready to retype.
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
+    m_dialog.GotoItem(editId);
 }
 
 } // namespace ui

@@ -4,8 +4,6 @@
 
 #include <string_view>
 
-class QLineEdit;
-
 namespace ui {
 
 class Dialog;
@@ -17,7 +15,6 @@ class DataExchange {
 public:
     DataExchange(Dialog& dialog, bool saving);
 
-    bool IsSaving() const { return m_saving; }
     bool Failed() const { return m_failed; }
 
     // A number field and its edit box. Saving reads the leading number of the
@@ -27,11 +24,15 @@ public:
     // and so does NaN). Loading writes the field with 15 digits, unchecked.
     void Number(int editId, double& field, calc::FieldRange range);
 
-    // Points a member at a control of the dialog.
-    template <class Widget> void Control(int controlId, Widget*& member);
+    // Binds a control object (ui/Controls.h) to its control in the dialog.
+    template <class Control> void Bind(int controlId, Control& control)
+    {
+        if (!m_failed)
+            control.Attach(m_dialog, controlId);
+    }
 
 private:
-    void Fail(QLineEdit* edit, std::string_view message);
+    void Fail(int editId, std::string_view message);
 
     Dialog& m_dialog;
     bool m_saving;
@@ -39,11 +40,3 @@ private:
 };
 
 } // namespace ui
-
-#include "ui/Dialog.h"
-
-template <class Widget> void ui::DataExchange::Control(int controlId, Widget*& member)
-{
-    if (!m_failed)
-        member = m_dialog.ItemAs<Widget>(controlId);
-}

@@ -3,18 +3,9 @@
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 #include "ui/DataExchange.h"
-#include "ui/DialogBuilder.h"
-#include "ui/DialogUnits.h"
-#include "ui/MessageBox.h"
-#include "ui/Utf8.h"
+#include "ui/DialogWindow.h"
 
-#include <QAbstractButton>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPainter>
-#include <QPushButton>
-
-#include <algorithm>
+#include <cassert>
 #include <exception>
 
 namespace ui {
@@ -23,7 +14,7 @@ namespace {
 const DialogTemplate& TemplateById(int id)
 {
     const DialogTemplate* found = res::FindDialogTemplate(id);
-    Q_ASSERT_X(found, "ui::Dialog", "no dialog template with this number");
+    assert(found && "no dialog template with this number");
     return *found;
 }
 
@@ -31,55 +22,50 @@ const DialogTemplate& TemplateById(int id)
 
 Dialog::Dialog(int templateId)
     : m_template(TemplateById(templateId))
+    , m_window(MakeDialogWindow(*this))
 {
-    setObjectName(FromUtf8(m_template.className));
 }
 
-bool Dialog::Create(QWidget* parent)
+Dialog::~Dialog() = default;
+
+void Dialog::Create(Dialog* parent, int hostControlId)
 {
-    setParent(parent, Qt::Widget);
-    EnsureCreated();
-    if (m_template.visibleWhenCreated)
-        show();
-    return true;
+    m_window->Create(parent ? parent->m_window.get() : nullptr, hostControlId);
 }
 
-int Dialog::DoModal(QWidget* owner)
+int Dialog::DoModal(Dialog* owner)
 {
-    if (owner)
-        setParent(owner->window(), windowFlags());
-    return exec();
+    return m_window->RunModal(owner ? owner->m_window.get() : nullptr);
 }
 
-void Dialog::EnsureCreated()
+void Dialog::EndDialog(int result)
 {
-    if (m_created)
-        return;
-    m_created = true;
+    m_window->End(result);
+}
 
-    setFont(DialogFont(m_template.pointSize));
-    const BaseUnits units = BaseUnitsOf(font());
-    const QSize size = ToPixels({0, 0, m_template.width, m_template.height}, units).size();
-    if (m_template.kind == DialogKind::Popup) {
-        setWindowTitle(FromUtf8(m_template.caption));
-        Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (m_template.minimizeBox)
-            flags |= Qt::WindowMinimizeButtonHint;
-        setWindowFlags(flags);
-        setFixedSize(size);
-    } else {
-        // A page paints its own background over whatever holds it.
-        setAutoFillBackground(true);
-        resize(size);
-    }
-    m_items = BuildControls(m_template, this, units);
-    // The standard command buttons end the dialog as Enter and Escape do.
-    if (auto* ok = ItemAs<QPushButton>(res::IDOK))
-        connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-    if (auto* cancel = ItemAs<QPushButton>(res::IDCANCEL))
-        connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
-    OnInitDialog();
+bool Dialog::HasWindow() const
+{
+    return m_window->Exists();
+}
+
+void Dialog::ShowWindow(bool show)
+{
+    m_window->Show(show);
+}
+
+bool Dialog::IsWindowVisible() const
+{
+    return m_window->IsVisible();
+}
+
+void Dialog::MoveWindow(const PixelRect& rect)
+{
+    m_window->Move(rect);
+}
+
+PixelRect Dialog::ItemRect(int controlId) const
+{
+    return m_window->ItemRect(controlId);
 }
 
 bool Dialog::UpdateData(bool saveAndValidate)
@@ -88,141 +74,176 @@ bool Dialog::UpdateData(bool saveAndValidate)
     try {
         DoDataExchange(dx);
     } catch (const std::exception&) {
-        ShowMessage(this, QStringLiteral("내부 응용 프로그램 오류입니다."));
+        MessageBox("내부 응용 프로그램 오류입니다.");
         return false;
     }
     return !dx.Failed();
 }
 
-QWidget* Dialog::Item(int controlId) const
+void Dialog::SetItemText(int controlId, std::string_view text)
 {
-    const auto it = m_items.find(controlId);
-    return it == m_items.end() ? nullptr : it->second;
+    m_window->SetItemText(controlId, text);
 }
 
-void Dialog::SetItemText(int controlId, const QString& text)
+std::string Dialog::GetItemText(int controlId) const
 {
-    QWidget* item = Item(controlId);
-    if (auto* label = qobject_cast<QLabel*>(item))
-        label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(item))
-        button->setText(text);
-}
-
-QString Dialog::ItemText(int controlId) const
-{
-    QWidget* item = Item(controlId);
-    if (auto* label = qobject_cast<QLabel*>(item))
-        return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(item))
-        return button->text();
-    return {};
+    return m_window->ItemText(controlId);
 }
 
 void Dialog::EnableItem(int controlId, bool enable)
 {
-    if (QWidget* item = Item(controlId))
-        item->setEnabled(enable);
+    m_window->EnableItem(controlId, enable);
+}
+
+bool Dialog::IsItemEnabled(int controlId) const
+{
+    return m_window->IsItemEnabled(controlId);
 }
 
 bool Dialog::IsChecked(int controlId) const
 {
-    const auto* button = ItemAs<QAbstractButton>(controlId);
-    return button && button->isChecked();
+    return m_window->IsChecked(controlId);
 }
 
 void Dialog::SetChecked(int controlId, bool checked)
 {
-    if (auto* button = ItemAs<QAbstractButton>(controlId)) {
-        // Setting a state from the program is no click: no handler runs.
-        const QSignalBlocker quiet(button);
-        button->setChecked(checked);
-    }
+    m_window->SetChecked(controlId, checked);
 }
 
-void Dialog::setVisible(bool visible)
+void Dialog::GotoItem(int controlId)
 {
-    if (visible)
-        EnsureCreated();
-    QDialog::setVisible(visible);
+    m_window->GotoItem(controlId);
 }
 
-void Dialog::reject()
+void Dialog::SetAccessibleName(int controlId, std::string_view name)
+{
+    m_window->SetAccessibleName(controlId, name);
+}
+
+void Dialog::ComboReset(int controlId)
+{
+    m_window->ComboReset(controlId);
+}
+
+void Dialog::ComboAdd(int controlId, std::string_view item)
+{
+    m_window->ComboAdd(controlId, item);
+}
+
+void Dialog::ComboSetCurSel(int controlId, int index)
+{
+    m_window->ComboSetCurSel(controlId, index);
+}
+
+int Dialog::ComboGetCurSel(int controlId) const
+{
+    return m_window->ComboGetCurSel(controlId);
+}
+
+int Dialog::ComboCount(int controlId) const
+{
+    return m_window->ComboCount(controlId);
+}
+
+std::string Dialog::ComboItemText(int controlId, int index) const
+{
+    return m_window->ComboItemText(controlId, index);
+}
+
+void Dialog::TabInsertItem(int controlId, int index, std::string_view text)
+{
+    m_window->TabInsertItem(controlId, index, text);
+}
+
+int Dialog::TabGetCurSel(int controlId) const
+{
+    return m_window->TabGetCurSel(controlId);
+}
+
+void Dialog::TabSetCurSel(int controlId, int index)
+{
+    m_window->TabSetCurSel(controlId, index);
+}
+
+void Dialog::AppendWindowMenuItem(int command, std::string_view text)
+{
+    m_window->AppendWindowMenuItem(command, text);
+}
+
+void Dialog::SetProgramIcon()
+{
+    m_window->SetProgramIcon();
+}
+
+void Dialog::MessageBox(std::string_view text, MessageIcon icon)
+{
+    m_window->MessageBox(text, icon);
+}
+
+void Dialog::WindowCreated()
+{
+    OnInitDialog();
+}
+
+void Dialog::WindowCommand(int controlId, Notification code)
+{
+    if (OnCommand(controlId, code) || code != Notification::Clicked)
+        return;
+    // The standard command buttons end the dialog as Enter and Escape do.
+    if (controlId == res::IDOK)
+        OnOK();
+    else if (controlId == res::IDCANCEL)
+        OnCancel();
+}
+
+void Dialog::WindowSysCommand(int command)
+{
+    OnSysCommand(command);
+}
+
+bool Dialog::WindowPreTranslateKey(Key key)
+{
+    return PreTranslateKey(key);
+}
+
+void Dialog::WindowOk()
+{
+    OnOK();
+}
+
+void Dialog::WindowCancel()
 {
     OnCancel();
 }
 
 void Dialog::DoDataExchange(DataExchange&) {}
 
-bool Dialog::OnInitDialog()
+void Dialog::OnInitDialog()
 {
     UpdateData(false);
-    return true;
+}
+
+bool Dialog::OnCommand(int, Notification)
+{
+    return false;
+}
+
+void Dialog::OnSysCommand(int) {}
+
+bool Dialog::PreTranslateKey(Key)
+{
+    return false;
 }
 
 void Dialog::OnOK()
 {
     if (UpdateData(true))
-        done(Accepted);
+        EndDialog(kResultOk);
 }
 
 void Dialog::OnCancel()
 {
-    done(Rejected);
-}
-
-bool Dialog::PreTranslateKey(const QKeyEvent&)
-{
-    return false;
-}
-
-void Dialog::keyPressEvent(QKeyEvent* event)
-{
-    if (PreTranslateKey(*event)) {
-        event->accept();
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        OnCancel();
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        PressDefaultButtonOrOk();
-        break;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-}
-
-void Dialog::PressDefaultButtonOrOk()
-{
-    // A focused push button takes Enter itself.
-    auto* focused = qobject_cast<QPushButton*>(focusWidget());
-    if (focused && std::ranges::find(m_items, focused, [](const auto& item) { return item.second; }) != m_items.end()) {
-        focused->click();
-        return;
-    }
-    for (const auto& [id, item] : m_items) {
-        auto* button = qobject_cast<QPushButton*>(item);
-        if (button && button->isDefault() && button->isEnabled()) {
-            button->click();
-            return;
-        }
-    }
-    OnOK();
-}
-
-void Dialog::paintEvent(QPaintEvent* event)
-{
-    QDialog::paintEvent(event);
-    if (m_template.thinBorder) {
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::Dark));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    EndDialog(kResultCancel);
 }
 
 } // namespace ui

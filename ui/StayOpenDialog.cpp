@@ -1,12 +1,10 @@
 #include "ui/StayOpenDialog.h"
 
-#include <QKeyEvent>
-
 namespace ui {
 
-bool StayOpenDialog::PreTranslateKey(const QKeyEvent& event)
+bool StayOpenDialog::PreTranslateKey(Key key)
 {
-    return event.key() == Qt::Key_Escape;
+    return key == Key::Escape;
 }
 
 void StayOpenDialog::OnOK() {}

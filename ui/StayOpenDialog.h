@@ -8,13 +8,11 @@ namespace ui {
 // nothing, so neither closes the window or hides a page. Only the close box
 // (or the window menu's close item, or Alt+F4) ends the main window.
 class StayOpenDialog : public Dialog {
-    Q_OBJECT
-
 public:
     using Dialog::Dialog;
 
 protected:
-    bool PreTranslateKey(const QKeyEvent& event) override;
+    bool PreTranslateKey(Key key) override;
     void OnOK() override;
 };
 

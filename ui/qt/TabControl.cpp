@@ -1,4 +1,4 @@
-#include "ui/TabControl.h"
+#include "ui/qt/TabControl.h"
 
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
@@ -13,10 +13,7 @@ TabControl::TabControl(QWidget* parent)
     m_bar->setDrawBase(false);
     m_bar->setExpanding(false);
     m_bar->setUsesScrollButtons(false);
-    connect(m_bar, &QTabBar::currentChanged, this, [this] {
-        if (!m_quiet)
-            emit SelectionChanged();
-    });
+    connect(m_bar, &QTabBar::currentChanged, this, &TabControl::SelectionChanged);
 }
 
 void TabControl::InsertItem(int index, const QString& text)
@@ -34,9 +31,8 @@ int TabControl::GetCurSel() const
 
 void TabControl::SetCurSel(int index)
 {
-    m_quiet = true;
+    const QSignalBlocker quiet(m_bar);
     m_bar->setCurrentIndex(index);
-    m_quiet = false;
 }
 
 void TabControl::SelectByUser(int index)

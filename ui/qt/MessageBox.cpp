@@ -1,8 +1,8 @@
-#include "ui/MessageBox.h"
+#include "ui/qt/MessageBox.h"
 
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
-#include "ui/Utf8.h"
+#include "ui/qt/Utf8.h"
 
 #include <QMessageBox>
 

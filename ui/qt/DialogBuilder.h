@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/DialogTemplate.h"
-#include "ui/DialogUnits.h"
+#include "ui/qt/DialogUnits.h"
 
 #include <map>
 

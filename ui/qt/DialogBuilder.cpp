@@ -1,8 +1,8 @@
-#include "ui/DialogBuilder.h"
+#include "ui/qt/DialogBuilder.h"
 
-#include "ui/ProgramIcon.h"
-#include "ui/TabControl.h"
-#include "ui/Utf8.h"
+#include "ui/qt/ProgramIcon.h"
+#include "ui/qt/TabControl.h"
+#include "ui/qt/Utf8.h"
 
 #include <QCheckBox>
 #include <QComboBox>

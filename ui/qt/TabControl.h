@@ -33,7 +33,6 @@ protected:
 
 private:
     QTabBar* m_bar;
-    bool m_quiet = false;
 };
 
 } // namespace ui

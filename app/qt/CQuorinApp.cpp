@@ -1,9 +1,9 @@
 #include "app/CQuorinApp.h"
 
 #include "app/CBackDlg.h"
-#include "app/Platform.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,12 +25,35 @@ void ExitOnFatalStartupMessage(QtMsgType type, const QMessageLogContext& context
     std::_Exit(EXIT_FAILURE);
 }
 
+// Why no window can be shown, or nullptr. With a platform named explicitly
+// (offscreen, vnc, ...) Qt decides.
+const char* DisplayProblem()
+{
+    const auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"))
+        return nullptr;
+    return "quorin: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set). "
+           "Start it from a desktop session.";
+}
+
+// The session manager starts the program again with the session if it was
+// running; there is no other state to save.
+void RegisterForRestart()
+{
+    QObject::connect(qGuiApp, &QGuiApplication::saveStateRequest, qGuiApp, [](QSessionManager& manager) {
+        manager.setRestartHint(QSessionManager::RestartIfRunning);
+    });
+}
+
 } // namespace
 
 int CQuorinApp::Run(int argc, char* argv[])
 {
-    if (const auto problem = platform::DisplayProblem()) {
-        std::fprintf(stderr, "%s\n", problem->c_str());
+    if (const char* problem = DisplayProblem()) {
+        std::fprintf(stderr, "%s\n", problem);
         return EXIT_FAILURE;
     }
     g_qtHandler = qInstallMessageHandler(ExitOnFatalStartupMessage);
@@ -40,7 +63,7 @@ int CQuorinApp::Run(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quorin"));
     QApplication::setApplicationVersion(QStringLiteral("4.0.0.1"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quorin"));
-    platform::RegisterForRestart();
+    RegisterForRestart();
 
     CBackDlg mainWindow;
     mainWindow.DoModal();
