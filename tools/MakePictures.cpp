@@ -3,7 +3,7 @@
 // scripts/make-pictures.sh on Qt's offscreen platform.
 #include "app/CBackDlg.h"
 #include "res/ResourceIds.h"
-#include "ui/TabControl.h"
+#include "ui/qt/QtDialogWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,8 +19,10 @@ int main(int argc, char* argv[])
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
 
     CBackDlg window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    window.Create();
+    window.ShowWindow(true);
+    QWidget& shown = ui::WindowOf(window);
+    if (!QTest::qWaitForWindowExposed(&shown))
         return 1;
 
     struct Tab {
@@ -36,11 +38,11 @@ int main(int argc, char* argv[])
     // The attack and stat-percent results carry over to the first tab, so
     // it is calculated last.
     for (int index : {1, 2, 0}) {
-        QTabBar* bar = window.m_tab->TabBar();
+        auto* bar = shown.findChild<QTabBar*>();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        QTest::mouseClick(tabs[index].page->ItemAs<QPushButton>(tabs[index].calculate), Qt::LeftButton);
+        QTest::mouseClick(ui::WindowOf(*tabs[index].page).ItemAs<QPushButton>(tabs[index].calculate), Qt::LeftButton);
         const QString path = out.filePath(QString::fromLatin1(tabs[index].file));
-        if (!window.grab().save(path)) {
+        if (!shown.grab().save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }

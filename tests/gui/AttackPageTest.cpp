@@ -31,7 +31,7 @@ QString ResultText(int attack)
 
 TEST_F(AttackPage, ListsStartOnTheFirstJob)
 {
-    ASSERT_TRUE(Attack().isVisible());
+    ASSERT_TRUE(Widget(Attack()).isVisible());
     EXPECT_EQ(Jobs()->count(), 38);
     EXPECT_EQ(Jobs()->itemText(0), "제로");
     EXPECT_EQ(Jobs()->currentIndex(), 0);
@@ -221,7 +221,7 @@ TEST_F(AttackPage, InputsAreNamedAfterTheirCaptions)
     };
     for (const auto& [id, name] : cases) {
         SCOPED_TRACE(id);
-        QWidget* control = Attack().Item(id);
+        QWidget* control = Widget(Attack()).Item(id);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->accessibleName(), name);
         // Qt on Linux names a drop-down list after its current item and

@@ -80,7 +80,7 @@ TEST_F(DataEntry, ReadsEachBoxByTheProgramsRules)
         if (c.focusedEdit) {
             // Back on the offending box with its whole text selected.
             QLineEdit* edit = Edit(Efficiency(), *c.focusedEdit);
-            EXPECT_EQ(Main().focusWidget(), edit);
+            EXPECT_EQ(Widget(Main()).focusWidget(), edit);
             EXPECT_EQ(edit->selectedText(), edit->text());
             EXPECT_EQ(edit->selectionStart(), edit->text().isEmpty() ? -1 : 0);
         }

@@ -6,7 +6,7 @@
 
 #include "calc/StatEfficiencyModel.h"
 #include "ui/NumberText.h"
-#include "ui/Utf8.h"
+#include "ui/qt/Utf8.h"
 
 #include <QAccessible>
 #include <QMessageBox>
@@ -110,7 +110,7 @@ protected:
     void ExpectEnabled(const std::vector<int>& ids, bool enabled)
     {
         for (int id : ids) {
-            QWidget* item = Efficiency().Item(id);
+            QWidget* item = Widget(Efficiency()).Item(id);
             ASSERT_NE(item, nullptr) << id;
             EXPECT_EQ(item->isEnabled(), enabled) << "control " << id;
         }

@@ -1,6 +1,6 @@
 #include "GuiTestSupport.h"
 
-#include "ui/TabControl.h"
+#include "ui/qt/TabControl.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -54,8 +54,9 @@ QStringList ModalWatcher::Messages() const
 void MainWindowTest::SetUp()
 {
     m_main = std::make_unique<CBackDlg>();
-    m_main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.get()));
+    m_main->Create();
+    m_main->ShowWindow(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Widget(*m_main)));
 }
 
 void MainWindowTest::TearDown()
@@ -63,18 +64,23 @@ void MainWindowTest::TearDown()
     m_main.reset();
 }
 
+QTabBar* TabBar(const CBackDlg& main)
+{
+    return Widget(main).findChild<QTabBar*>();
+}
+
 void MainWindowTest::ClickTab(int index)
 {
-    QTabBar* bar = m_main->m_tab->TabBar();
+    QTabBar* bar = TabBar(*m_main);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
 namespace {
 
-template <class Widget> Widget* Find(const ui::Dialog& dialog, int id)
+template <class Control> Control* Find(const ui::Dialog& dialog, int id)
 {
-    auto* widget = dialog.findChild<Widget*>(QStringLiteral("ctl%1").arg(id));
-    EXPECT_NE(widget, nullptr) << dialog.objectName().toStdString() << " has no control " << id;
+    auto* widget = Widget(dialog).findChild<Control*>(QStringLiteral("ctl%1").arg(id));
+    EXPECT_NE(widget, nullptr) << Widget(dialog).objectName().toStdString() << " has no control " << id;
     return widget;
 }
 

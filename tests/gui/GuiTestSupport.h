@@ -2,6 +2,7 @@
 
 #include "app/CBackDlg.h"
 #include "ui/Dialog.h"
+#include "ui/qt/QtDialogWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTabBar>
 #include <QTimer>
 
 #include <functional>
@@ -75,6 +77,15 @@ protected:
 private:
     std::unique_ptr<CBackDlg> m_main;
 };
+
+// The Qt window of a dialog, where tests find its widgets.
+inline ui::QtDialogWindow& Widget(const ui::Dialog& dialog)
+{
+    return ui::WindowOf(dialog);
+}
+
+// The strip of tabs of the main window's tab control.
+QTabBar* TabBar(const CBackDlg& main);
 
 // Controls found by their number, as tests and accessibility tools do.
 QLineEdit* Edit(const ui::Dialog& dialog, int id);

@@ -6,8 +6,8 @@
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 #include "ui/CAboutDlg.h"
-#include "ui/DialogUnits.h"
-#include "ui/TabControl.h"
+#include "ui/qt/DialogUnits.h"
+#include "ui/qt/TabControl.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -57,12 +57,12 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        m_about.show();
+        Widget(m_about).show();
         m_dialogs = {&Main(), &Efficiency(), &Attack(), &StatPercent(), &m_about};
     }
     void TearDown() override
     {
-        m_about.hide();
+        Widget(m_about).hide();
         MainWindowTest::TearDown();
     }
 
@@ -74,7 +74,7 @@ TEST_F(EveryDialog, IsNamedAfterItsClass)
 {
     QStringList names;
     for (const ui::Dialog* dialog : m_dialogs)
-        names << dialog->objectName();
+        names << Widget(*dialog).objectName();
     EXPECT_EQ(names, QStringList({"CBackDlg", "CQuorinDlg", "CCalAtkDlg", "CalStatDlg", "CAboutDlg"}));
 }
 
@@ -82,9 +82,9 @@ TEST_F(EveryDialog, PlacesEachControlAtItsTemplateRectangle)
 {
     for (const ui::Dialog* dialog : m_dialogs) {
         const ui::DialogTemplate& layout = dialog->Template();
-        const ui::BaseUnits units = ui::BaseUnitsOf(dialog->font());
+        const ui::BaseUnits units = ui::BaseUnitsOf(Widget(*dialog).font());
         QStringList created;
-        for (const QObject* child : dialog->children()) {
+        for (const QObject* child : Widget(*dialog).children()) {
             if (child->objectName().startsWith("ctl"))
                 created << child->objectName();
         }
@@ -93,7 +93,7 @@ TEST_F(EveryDialog, PlacesEachControlAtItsTemplateRectangle)
             if (control.id == ui::kUnaddressed)
                 continue;
             listed << QStringLiteral("ctl%1").arg(control.id);
-            const QWidget* widget = dialog->Item(control.id);
+            const QWidget* widget = Widget(*dialog).Item(control.id);
             ASSERT_NE(widget, nullptr);
             const QRect expected = ui::ToPixels(control.rect, units);
             EXPECT_EQ(widget->pos(), expected.topLeft()) << listed.back().toStdString();
@@ -102,19 +102,19 @@ TEST_F(EveryDialog, PlacesEachControlAtItsTemplateRectangle)
                 EXPECT_EQ(widget->height(), expected.height()) << listed.back().toStdString();
             }
         }
-        EXPECT_EQ(created, listed) << "creation order of " << dialog->objectName().toStdString();
+        EXPECT_EQ(created, listed) << "creation order of " << Widget(*dialog).objectName().toStdString();
     }
     // The main window's client area is its template's size.
-    EXPECT_EQ(Main().size(), ui::ToPixels({0, 0, 456, 271}, ui::BaseUnitsOf(Main().font())).size());
+    EXPECT_EQ(Widget(Main()).size(), ui::ToPixels({0, 0, 456, 271}, ui::BaseUnitsOf(Widget(Main()).font())).size());
 }
 
 QStringList TabOrder(const ui::Dialog& dialog, int first)
 {
     QStringList order;
-    QWidget* start = dialog.Item(first);
+    QWidget* start = Widget(dialog).Item(first);
     QWidget* widget = start;
     do {
-        if ((widget->focusPolicy() & Qt::TabFocus) && widget->parentWidget() == &dialog)
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->parentWidget() == &Widget(dialog))
             order << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != start);
@@ -182,13 +182,13 @@ TEST_F(EveryDialog, ScreenReadersNameEachInputAfterItsCaption)
         {&StatPercent(), 1037, "4. 메용 사용 후 스탯 수치 :"},
     };
     for (const Case& c : cases) {
-        QWidget* input = c.dialog->Item(c.id);
-        const std::string where = c.dialog->objectName().toStdString() + " " + std::to_string(c.id);
+        QWidget* input = Widget(*c.dialog).Item(c.id);
+        const std::string where = Widget(*c.dialog).objectName().toStdString() + " " + std::to_string(c.id);
         EXPECT_EQ(input->accessibleName(), c.name) << where;
         EXPECT_EQ(SpokenName(input).trimmed(), c.name) << where;
     }
-    EXPECT_EQ(SpokenName(Efficiency().Item(res::IDC_RESULT_FIRST)), "주스탯 +0.00000");
-    EXPECT_EQ(SpokenName(Attack().Item(res::IDC_ATK_RESULT)), "계산된 공격력(마력) : 0");
+    EXPECT_EQ(SpokenName(Widget(Efficiency()).Item(res::IDC_RESULT_FIRST)), "주스탯 +0.00000");
+    EXPECT_EQ(SpokenName(Widget(Attack()).Item(res::IDC_ATK_RESULT)), "계산된 공격력(마력) : 0");
 }
 
 // The room a text has inside its control, as the style draws it.
@@ -207,7 +207,7 @@ int TextRoom(const QWidget* widget)
 TEST_F(EveryDialog, EveryTextFitsItsBox)
 {
     for (const ui::Dialog* dialog : m_dialogs) {
-        for (QWidget* widget : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (QWidget* widget : Widget(*dialog).findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             QString text;
             if (const auto* label = qobject_cast<QLabel*>(widget))
                 text = label->text();
@@ -216,28 +216,28 @@ TEST_F(EveryDialog, EveryTextFitsItsBox)
             if (text.isEmpty())
                 continue;
             const QFontMetrics metrics(widget->font());
-            const std::string where = dialog->objectName().toStdString() + " \"" + text.toStdString() + "\"";
+            const std::string where = Widget(*dialog).objectName().toStdString() + " \"" + text.toStdString() + "\"";
             // A trailing blank needs no room.
             EXPECT_LE(metrics.horizontalAdvance(text.trimmed()), TextRoom(widget)) << where;
             EXPECT_LE(metrics.height(), widget->height()) << where;
         }
     }
-    QTabBar* tabs = Main().m_tab->TabBar();
+    QTabBar* tabs = TabBar(Main());
     const QFontMetrics metrics(tabs->font());
     for (int i = 0; i < tabs->count(); ++i) {
         EXPECT_LE(metrics.horizontalAdvance(tabs->tabText(i)), tabs->tabRect(i).width()) << i;
-        EXPECT_LE(tabs->tabRect(i).right(), Main().m_tab->width()) << i;
+        EXPECT_LE(tabs->tabRect(i).right(), Widget(Main()).Item(1049)->width()) << i;
     }
 }
 
 TEST(AboutBox, ShowsTheIconTwoLinesAndItsButton)
 {
     CAboutDlg about;
-    about.show();
-    EXPECT_EQ(about.windowTitle(), "모아셈 정보");
+    Widget(about).show();
+    EXPECT_EQ(Widget(about).windowTitle(), "모아셈 정보");
     QStringList texts;
     int icons = 0;
-    for (const QLabel* label : about.findChildren<QLabel*>()) {
+    for (const QLabel* label : Widget(about).findChildren<QLabel*>()) {
         if (!label->pixmap().isNull())
             ++icons;
         else
@@ -260,16 +260,16 @@ TEST(AboutBox, ClosesWithEnterEscapeAndItsButton)
         int result;
     };
     const Case cases[] = {
-        {"Enter", [](CAboutDlg& about) { QTest::keyClick(&about, Qt::Key_Return); }, QDialog::Accepted},
-        {"Escape", [](CAboutDlg& about) { QTest::keyClick(&about, Qt::Key_Escape); }, QDialog::Rejected},
-        {"Button", [](CAboutDlg& about) { Click(Button(about, res::IDOK)); }, QDialog::Accepted},
-        {"CloseBox", [](CAboutDlg& about) { about.close(); }, QDialog::Rejected},
+        {"Enter", [](CAboutDlg& about) { QTest::keyClick(&Widget(about), Qt::Key_Return); }, ui::kResultOk},
+        {"Escape", [](CAboutDlg& about) { QTest::keyClick(&Widget(about), Qt::Key_Escape); }, ui::kResultCancel},
+        {"Button", [](CAboutDlg& about) { Click(Button(about, res::IDOK)); }, ui::kResultOk},
+        {"CloseBox", [](CAboutDlg& about) { Widget(about).close(); }, ui::kResultCancel},
     };
     for (const Case& c : cases) {
         CAboutDlg about;
         QTimer::singleShot(0, [&] { c.close(about); });
         EXPECT_EQ(about.DoModal(), c.result) << c.how;
-        EXPECT_FALSE(about.isVisible()) << c.how;
+        EXPECT_FALSE(Widget(about).isVisible()) << c.how;
     }
 }
 

@@ -3,7 +3,7 @@
 #include "GuiTestSupport.h"
 
 #include "res/ResourceIds.h"
-#include "ui/TabControl.h"
+#include "ui/qt/TabControl.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -23,17 +23,17 @@ using MainWindow = MainWindowTest;
 
 TEST_F(MainWindow, StartsOnTheFirstTabWithEveryStartValue)
 {
-    EXPECT_EQ(Main().objectName(), "CBackDlg");
-    EXPECT_EQ(Main().windowTitle(), "모아셈");
-    QTabBar* tabs = Main().m_tab->TabBar();
+    EXPECT_EQ(Widget(Main()).objectName(), "CBackDlg");
+    EXPECT_EQ(Widget(Main()).windowTitle(), "모아셈");
+    QTabBar* tabs = TabBar(Main());
     ASSERT_EQ(tabs->count(), 3);
     EXPECT_EQ(tabs->tabText(0), "모아셈");
     EXPECT_EQ(tabs->tabText(1), "공격력 계산기");
     EXPECT_EQ(tabs->tabText(2), "스탯퍼 계산기");
-    EXPECT_EQ(Main().m_tab->GetCurSel(), 0);
-    EXPECT_TRUE(Efficiency().isVisible());
-    EXPECT_FALSE(Attack().isVisible());
-    EXPECT_FALSE(StatPercent().isVisible());
+    EXPECT_EQ(Main().m_tab.GetCurSel(), 0);
+    EXPECT_TRUE(Widget(Efficiency()).isVisible());
+    EXPECT_FALSE(Widget(Attack()).isVisible());
+    EXPECT_FALSE(Widget(StatPercent()).isVisible());
 
     EXPECT_EQ(EditTexts(Efficiency(), kEfficiencyEdits), kEfficiencyStart);
     EXPECT_EQ(EditTexts(Attack(), kAttackEdits), QStringList({"5000", "1000", "100", "0", "0", "0"}));
@@ -63,9 +63,9 @@ TEST_F(MainWindow, TurningTabsShowsOnePageAtATime)
     const std::array<const ui::Dialog*, 3> pages{&Efficiency(), &Attack(), &StatPercent()};
     for (int tab : {1, 2, 0, 2, 1}) {
         ClickTab(tab);
-        EXPECT_EQ(Main().m_tab->GetCurSel(), tab);
+        EXPECT_EQ(Main().m_tab.GetCurSel(), tab);
         for (int page = 0; page < 3; ++page)
-            EXPECT_EQ(pages[page]->isVisible(), page == tab) << "tab " << tab << ", page " << page;
+            EXPECT_EQ(pages[page]->IsWindowVisible(), page == tab) << "tab " << tab << ", page " << page;
     }
 }
 
@@ -181,12 +181,12 @@ TEST_F(MainWindow, EscapeAndEnterChangeNothing)
             ModalWatcher watcher;
             edit->setFocus();
             QTest::keyClick(edit, key);
-            QTest::keyClick(Main().m_tab->TabBar(), key);
-            QTest::keyClick(&Main(), key);
+            QTest::keyClick(TabBar(Main()), key);
+            QTest::keyClick(&Widget(Main()), key);
             EXPECT_TRUE(watcher.Shown().empty()) << "tab " << tab << ", key " << key;
-            EXPECT_TRUE(Main().isVisible()) << "tab " << tab << ", key " << key;
-            EXPECT_TRUE(page.isVisible()) << "tab " << tab << ", key " << key;
-            EXPECT_EQ(Main().m_tab->GetCurSel(), tab);
+            EXPECT_TRUE(Widget(Main()).isVisible()) << "tab " << tab << ", key " << key;
+            EXPECT_TRUE(Widget(page).isVisible()) << "tab " << tab << ", key " << key;
+            EXPECT_EQ(Main().m_tab.GetCurSel(), tab);
             EXPECT_EQ(edit->text(), before);
         }
     }
@@ -212,9 +212,9 @@ TEST_F(MainWindow, EnterPressesTheFocusedButton)
 
 TEST_F(MainWindow, CloseBoxEndsTheWindow)
 {
-    Main().close();
-    EXPECT_FALSE(Main().isVisible());
-    EXPECT_EQ(Main().result(), QDialog::Rejected);
+    Widget(Main()).close();
+    EXPECT_FALSE(Widget(Main()).isVisible());
+    EXPECT_EQ(Widget(Main()).result(), ui::kResultCancel);
 }
 
 TEST_F(MainWindow, KeyboardTurnsTheTabsAsAClickDoes)
@@ -222,11 +222,11 @@ TEST_F(MainWindow, KeyboardTurnsTheTabsAsAClickDoes)
     ClickTab(2);
     Click(Button(StatPercent(), 1126));
     QTest::keyClick(Edit(StatPercent(), 1035), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(Main().m_tab->GetCurSel(), 0);
-    EXPECT_TRUE(Efficiency().isVisible());
+    EXPECT_EQ(Main().m_tab.GetCurSel(), 0);
+    EXPECT_TRUE(Widget(Efficiency()).isVisible());
     EXPECT_EQ(Edit(Efficiency(), 1037)->text(), "200");
     QTest::keyClick(Edit(Efficiency(), 1035), Qt::Key_PageUp, Qt::ControlModifier);
-    EXPECT_EQ(Main().m_tab->GetCurSel(), 2);
+    EXPECT_EQ(Main().m_tab.GetCurSel(), 2);
 }
 
 // Opens the window's menu on the tab strip, picks its About item with the
@@ -243,7 +243,7 @@ TEST_F(MainWindow, AboutItemOfTheWindowMenu)
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     });
     ModalWatcher watcher;
-    QTabBar* bar = Main().m_tab->TabBar();
+    QTabBar* bar = TabBar(Main());
     const QPoint at = bar->tabRect(0).center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
     QApplication::sendEvent(bar, &event);
@@ -252,8 +252,8 @@ TEST_F(MainWindow, AboutItemOfTheWindowMenu)
     ASSERT_EQ(watcher.Shown().size(), 1u);
     EXPECT_EQ(watcher.Shown()[0].objectName, "CAboutDlg");
     EXPECT_EQ(watcher.Shown()[0].title, "모아셈 정보");
-    EXPECT_TRUE(Main().isVisible());
-    EXPECT_TRUE(Efficiency().isVisible());
+    EXPECT_TRUE(Widget(Main()).isVisible());
+    EXPECT_TRUE(Widget(Efficiency()).isVisible());
     EXPECT_EQ(EditTexts(Efficiency(), kEfficiencyEdits), kEfficiencyStart);
 }
 
@@ -267,7 +267,7 @@ TEST_F(MainWindow, EveryPageOpensTheSameAboutBox)
         Click(Button(*buttons[tab].first, buttons[tab].second));
         ASSERT_EQ(watcher.Shown().size(), 1u) << tab;
         EXPECT_EQ(watcher.Shown()[0].objectName, "CAboutDlg") << tab;
-        EXPECT_TRUE(buttons[tab].first->isVisible()) << tab;
+        EXPECT_TRUE(buttons[tab].first->IsWindowVisible()) << tab;
     }
 }
 

@@ -136,7 +136,7 @@ TEST_F(StatPercentPage, TabKeyWalksTheInputsInOrder)
     QStringList order;
     QWidget* widget = first;
     for (int step = 0; step < 500; ++step) {
-        if (widget->focusPolicy() & Qt::TabFocus && StatPercent().isAncestorOf(widget))
+        if (widget->focusPolicy() & Qt::TabFocus && Widget(StatPercent()).isAncestorOf(widget))
             order << (widget->objectName().isEmpty() ? widget->metaObject()->className() : widget->objectName());
         widget = widget->nextInFocusChain();
         if (widget == first)
