@@ -6,6 +6,7 @@
 #include "ui/DataExchange.h"
 #include "ui/MessageMap.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -13,6 +14,8 @@ namespace {
 // Pages start this many pixels below the tab control's top edge, under the
 // tabs, and are as large as the whole control, which clips them.
 constexpr int kPageTop = 22;
+
+constexpr std::string_view kTabNames[] = {"모아셈", "공격력 계산기", "스탯퍼 계산기"};
 
 } // namespace
 
@@ -36,15 +39,19 @@ void CBackDlg::OnInitDialog()
         AppendWindowMenuItem(res::IDM_ABOUTBOX, about);
     SetProgramIcon();
 
-    m_tab.InsertItem(0, "모아셈");
-    m_tab.InsertItem(1, "공격력 계산기");
-    m_tab.InsertItem(2, "스탯퍼 계산기");
+    const auto pages = Pages();
+    for (int index = 0; index < static_cast<int>(pages.size()); ++index)
+        m_tab.InsertItem(index, kTabNames[index]);
     m_tab.SetCurSel(0); // no notice: nothing is copied at start
 
     const ui::PixelRect tabRect = m_tab.Rect();
-    for (ui::Dialog* page : Pages()) {
+    const int pageTop = PageTop();
+    for (int index = 0; index < static_cast<int>(pages.size()); ++index) {
+        ui::Dialog* page = pages[index];
         page->Create(this, res::IDC_TAB);
-        page->MoveWindow({0, kPageTop, tabRect.width, tabRect.height});
+        page->MoveWindow({0, pageTop, tabRect.width, tabRect.height});
+        // A screen reader announces each page by its tab's name.
+        page->SetWindowText(kTabNames[index]);
     }
     ShowOnly(m_effPage);
 }
@@ -95,6 +102,16 @@ void CBackDlg::OnTabSelChange()
     default:
         break;
     }
+}
+
+// 22 pixels, unless a larger font makes the tabs taller: a page never covers
+// the tab names.
+int CBackDlg::PageTop() const
+{
+    int top = kPageTop;
+    for (int index = 0; index < m_tab.GetItemCount(); ++index)
+        top = std::max(top, m_tab.GetItemRect(index).Bottom());
+    return top;
 }
 
 std::array<ui::Dialog*, 3> CBackDlg::Pages()

@@ -35,5 +35,6 @@ protected:
 
 private:
     void OnTabSelChange();
+    int PageTop() const;
     void ShowOnly(const ui::Dialog& page);
 };

@@ -55,9 +55,10 @@ constexpr ControlTemplate MiddleLabel(int id, std::string_view text, ui::DialogU
             .captionOf = captionOf};
 }
 
+// The option boxes take Tab too, so that the keyboard reaches them.
 constexpr ControlTemplate OptionBox(int id, ui::DialogUnitRect rect)
 {
-    return {.kind = ControlKind::CheckBox, .id = id, .rect = rect};
+    return {.kind = ControlKind::CheckBox, .id = id, .rect = rect, .tabStop = true};
 }
 
 constexpr ControlTemplate DropDownList(int id, ui::DialogUnitRect rect, std::span<const std::string_view> items = {})
@@ -108,7 +109,9 @@ constexpr std::array kEfficiencyControls{
                     .text = "?",
                     .rect = {31, 90, 11, 10},
                     .align = TextAlign::Center,
-                    .centerVertically = true},
+                    .centerVertically = true,
+                    .tabStop = true,
+                    .accessibleName = "스탯퍼 미적용 주스탯 도움말"},
     CenteredNote("주스탯 관련 계산에서 제논과 데몬 어벤져는 예외입니다.", {7, 14, 334, 8}, false),
     OptionBox(1005, {184, 150, 8, 8}),
     Label(1013, "보공 +0.00000%", {261, 150, 76, 8}),
@@ -179,7 +182,7 @@ constexpr std::array kMainControls{
 
 // About box.
 constexpr std::array kAboutControls{
-    ControlTemplate{.kind = ControlKind::Icon, .rect = {14, 14, 14, 13}},
+    ControlTemplate{.kind = ControlKind::Icon, .rect = {14, 14, 14, 13}, .accessibleName = "모아셈 아이콘"},
     Label(ui::kUnaddressed, "모아셈 4.0  만든 이: Quorin & 친구들", {42, 14, 121, 8}),
     Label(ui::kUnaddressed, "스탯 효율·공격력·스탯퍼 계산기", {42, 26, 114, 8}),
     ControlTemplate{.kind = ControlKind::PushButton,

@@ -15,6 +15,6 @@ ensure_packages() {
 
 # What building the program takes: compiler, CMake, Qt 6 Widgets and the
 # Korean font the dialogs are laid out for.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-nanum)
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-nanum qt6-translations-l10n)
 # What the tests and benchmarks add.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales)

@@ -127,7 +127,7 @@ void CQuorinDlg::OnInitDialog()
     for (int row = 0; row < kRowCount; ++row) {
         const int box = res::IDC_OPTION_FIRST + row;
         SetChecked(box, true);
-        SetAccessibleName(box, Simplified(GetItemText(res::IDC_EQUATION_FIRST + row)));
+        AnnounceRow(row);
     }
 }
 
@@ -158,6 +158,7 @@ void CQuorinDlg::OnOptionClicked(int box)
         }
     } else {
         SetItemText(resultLabel, Template().Find(resultLabel)->text);
+        AnnounceRow(row);
         EnableItem(resultLabel, false);
         EnableItem(equationLabel, false);
         // Later groups are released first; the main-stat group has its own rule.
@@ -217,8 +218,17 @@ void CQuorinDlg::OnCalculate()
         const ResultRow& text = kResultRows[row];
         SetItemText(res::IDC_RESULT_FIRST + row,
                     std::string(text.prefix) + ui::FormatResultNumber(m_results[row]) + std::string(text.suffix));
+        AnnounceRow(row);
     }
     UpdateData(false);
+}
+
+// A screen reader announces a row as one line, as it reads on screen: the
+// option box carries the row's equation and its current result.
+void CQuorinDlg::AnnounceRow(int row)
+{
+    SetAccessibleName(res::IDC_OPTION_FIRST + row, Simplified(GetItemText(res::IDC_EQUATION_FIRST + row)) + " "
+                                                       + GetItemText(res::IDC_RESULT_FIRST + row));
 }
 
 void CQuorinDlg::OnAbout()

@@ -21,6 +21,7 @@ private:
     void OnCalculate();
     void OnAbout();
     void OnHelp();
+    void AnnounceRow(int row);
     // Enables the main-stat inputs while one of the first five boxes is
     // checked; otherwise disables them and puts their start values back.
     void RefreshMainStatInputs();

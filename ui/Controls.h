@@ -40,6 +40,8 @@ public:
     void InsertItem(int index, std::string_view text) { m_dialog->TabInsertItem(m_id, index, text); }
     int GetCurSel() const { return m_dialog->TabGetCurSel(m_id); }
     void SetCurSel(int index) { m_dialog->TabSetCurSel(m_id, index); }
+    int GetItemCount() const { return m_dialog->TabItemCount(m_id); }
+    PixelRect GetItemRect(int index) const { return m_dialog->TabItemRect(m_id, index); }
     PixelRect Rect() const { return m_dialog->ItemRect(m_id); }
 };
 

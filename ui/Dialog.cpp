@@ -165,9 +165,24 @@ void Dialog::TabSetCurSel(int controlId, int index)
     m_window->TabSetCurSel(controlId, index);
 }
 
+int Dialog::TabItemCount(int controlId) const
+{
+    return m_window->TabItemCount(controlId);
+}
+
+PixelRect Dialog::TabItemRect(int controlId, int index) const
+{
+    return m_window->TabItemRect(controlId, index);
+}
+
 void Dialog::AppendWindowMenuItem(int command, std::string_view text)
 {
     m_window->AppendWindowMenuItem(command, text);
+}
+
+void Dialog::SetWindowText(std::string_view title)
+{
+    m_window->SetTitle(title);
 }
 
 void Dialog::SetProgramIcon()

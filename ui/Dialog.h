@@ -37,6 +37,8 @@ struct PixelRect {
     int y = 0;
     int width = 0;
     int height = 0;
+
+    int Bottom() const { return y + height; }
 };
 
 // The results DoModal returns for the standard command buttons.
@@ -101,10 +103,16 @@ public:
     void TabInsertItem(int controlId, int index, std::string_view text);
     int TabGetCurSel(int controlId) const;
     void TabSetCurSel(int controlId, int index);
+    int TabItemCount(int controlId) const;
+    // Where a tab sits in its control, in the control's pixels.
+    PixelRect TabItemRect(int controlId, int index) const;
 
     // The window's own menu: the system menu on Windows, the window's
     // context menu elsewhere. Choosing the item calls OnSysCommand.
     void AppendWindowMenuItem(int command, std::string_view text);
+    // The window's title: its caption, and for a page without a caption bar
+    // the name a screen reader announces for it.
+    void SetWindowText(std::string_view title);
     // The program's icon (icon resource 128) as the window's icon.
     void SetProgramIcon();
     // A modal message with the program's title as caption and one OK button.

@@ -36,6 +36,9 @@ struct ControlTemplate {
     // For a static: the control that it is the caption of, which then takes
     // the caption's text as its accessible name.
     int captionOf = 0;
+    // The name a screen reader announces when the control's own text gives
+    // none, or gives it only as a symbol.
+    std::string_view accessibleName = {};
     // For a combo box: the items it starts with, in order.
     std::span<const std::string_view> initialItems = {};
 };

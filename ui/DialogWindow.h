@@ -48,8 +48,11 @@ public:
     virtual void TabInsertItem(int controlId, int index, std::string_view text) = 0;
     virtual int TabGetCurSel(int controlId) const = 0;
     virtual void TabSetCurSel(int controlId, int index) = 0;
+    virtual int TabItemCount(int controlId) const = 0;
+    virtual PixelRect TabItemRect(int controlId, int index) const = 0;
 
     virtual void AppendWindowMenuItem(int command, std::string_view text) = 0;
+    virtual void SetTitle(std::string_view title) = 0;
     virtual void SetProgramIcon() = 0;
     virtual void MessageBox(std::string_view text, MessageIcon icon) = 0;
 };

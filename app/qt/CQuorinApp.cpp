@@ -1,12 +1,15 @@
 #include "app/CQuorinApp.h"
 
 #include "app/CBackDlg.h"
+#include "ui/qt/QtSetup.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QSessionManager>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -64,8 +67,17 @@ int CQuorinApp::Run(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral("4.0.0.1"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quorin"));
     RegisterForRestart();
+    ui::LoadQtKoreanTexts();
 
     CBackDlg mainWindow;
+    if (const std::string advice = ui::MissingKoreanFontAdvice(); !advice.empty()) {
+        // The window still opens; the advice is in English, which any font
+        // can show, on standard error and over the window.
+        std::fprintf(stderr, "quorin: %s\n", advice.c_str());
+        mainWindow.Create();
+        mainWindow.ShowWindow(true);
+        QMessageBox::warning(nullptr, QStringLiteral("Quorin"), QString::fromStdString(advice));
+    }
     mainWindow.DoModal();
     return EXIT_SUCCESS;
 }

@@ -507,21 +507,36 @@ TEST_F(EfficiencyPage, ScreenReaderNamesOfTheOptionsAndResults)
     const std::array<const char*, kRowCount> names{"공(마력) +1 =",  "주스탯 +1% =",   "크리댐 +1% =",
                                                    "주스탯 +1% =",   "공(마력) +1% =", "공(마력) +1% =",
                                                    "공(마력) +1% =", "보공 +1% ="};
-    Click(Button(Efficiency(), 1046));
-    for (int row = 0; row < kRowCount; ++row) {
-        SCOPED_TRACE(row);
-        QCheckBox* box = CheckBox(Efficiency(), kFirstBox + row);
-        EXPECT_EQ(box->accessibleName(), QString::fromUtf8(names[row]));
-        EXPECT_EQ(box->accessibleName(), Label(Efficiency(), kFirstEquation + row)->text().simplified());
-        QAccessibleInterface* boxInterface = QAccessible::queryAccessibleInterface(box);
-        ASSERT_NE(boxInterface, nullptr);
-        EXPECT_EQ(boxInterface->text(QAccessible::Name), QString::fromUtf8(names[row]));
+    // Each option box is announced with its row as it reads: the equation
+    // and the current result, from the start, after every Calculate and
+    // after an uncheck.
+    const auto expectRows = [&](const QStringList& results) {
+        for (int row = 0; row < kRowCount; ++row) {
+            SCOPED_TRACE(row);
+            const QString spoken = QString::fromUtf8(names[row]) + " " + results[row];
+            QCheckBox* box = CheckBox(Efficiency(), kFirstBox + row);
+            EXPECT_EQ(box->accessibleName(), spoken);
+            EXPECT_EQ(box->accessibleName(), Label(Efficiency(), kFirstEquation + row)->text().simplified() + " "
+                                                  + Label(Efficiency(), kFirstResult + row)->text());
+            QAccessibleInterface* boxInterface = QAccessible::queryAccessibleInterface(box);
+            ASSERT_NE(boxInterface, nullptr);
+            EXPECT_EQ(boxInterface->text(QAccessible::Name), spoken);
 
-        QLabel* result = Label(Efficiency(), kFirstResult + row);
-        QAccessibleInterface* resultInterface = QAccessible::queryAccessibleInterface(result);
-        ASSERT_NE(resultInterface, nullptr);
-        EXPECT_EQ(resultInterface->text(QAccessible::Name), kStartResults[row]);
-    }
+            QLabel* result = Label(Efficiency(), kFirstResult + row);
+            QAccessibleInterface* resultInterface = QAccessible::queryAccessibleInterface(result);
+            ASSERT_NE(resultInterface, nullptr);
+            EXPECT_EQ(resultInterface->text(QAccessible::Name), results[row]);
+        }
+    };
+    const QStringList startTexts{"주스탯 +0.00000",  "주스탯 +0.00000", "주스탯 +0.00000%", "공(마력) +0.00000",
+                                 "주스탯 +0.00000%", "보공 +0.00000%",  "방무 +0.00000%",   "공(마력) +0.00000"};
+    expectRows(startTexts);
+    Click(Button(Efficiency(), 1046));
+    expectRows(kStartResults);
+    Toggle({1001});
+    QStringList afterUncheck = kStartResults;
+    afterUncheck[1] = startTexts[1];
+    expectRows(afterUncheck);
 }
 
 // The journey through the three pages: figures worked out on the other two

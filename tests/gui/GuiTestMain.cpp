@@ -1,5 +1,7 @@
 // Runs the GUI tests on Qt's offscreen platform unless another is asked for,
 // with the Korean font the dialogs are laid out for.
+#include "ui/qt/QtSetup.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -13,6 +15,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
     QApplication application(argc, argv);
+    ui::LoadQtKoreanTexts(); // as the program does
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -5,7 +5,10 @@
 #include "ui/qt/Utf8.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QProxyStyle>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,9 +46,32 @@ QWidget* MakeIcon(QWidget* parent)
     return label;
 }
 
+// Drop-down lists open as a scrolling list below the box, a window's height
+// at most, rather than as a menu over it as tall as all its items.
+class ScrollingListStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// About a window's height of items in the list at a time.
+constexpr int kVisibleListItems = 16;
+
 QWidget* MakeComboBox(const ControlTemplate& control, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
+    static ScrollingListStyle* const style = [] {
+        auto* proxy = new ScrollingListStyle;
+        proxy->setParent(qApp);
+        return proxy;
+    }();
+    combo->setStyle(style);
+    combo->setMaxVisibleItems(kVisibleListItems);
     for (std::string_view item : control.initialItems)
         combo->addItem(FromUtf8(item));
     return combo;
@@ -89,24 +115,6 @@ void Place(QWidget* widget, const ControlTemplate& control, BaseUnits units)
     widget->setGeometry(rect);
 }
 
-// The layouts were drawn for Malgun Gothic; the Korean fonts of other systems
-// run a little wider. A caption that would be clipped is set just tight
-// enough to show in full (a trailing blank needs no room).
-void FitTextIntoBox(QLabel* label)
-{
-    const QString visible = label->text().trimmed();
-    const int room = label->contentsRect().width();
-    constexpr double kStep = 0.1;
-    constexpr double kTightest = -1.5;
-    QFont font = label->font();
-    for (double spacing = -kStep; QFontMetrics(font).horizontalAdvance(visible) > room && spacing >= kTightest;
-         spacing -= kStep) {
-        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    }
-    if (font != label->font())
-        label->setFont(font);
-}
-
 Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control)
 {
     switch (control.kind) {
@@ -121,6 +129,34 @@ Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control)
 
 } // namespace
 
+// The layouts were drawn for Malgun Gothic; the Korean fonts of other systems
+// run a little wider, and the longest results are wider than their labels in
+// any font. A text that would be clipped is set just tight enough to show in
+// full (a trailing blank needs no room): first a fraction of a pixel less
+// between letters, then, for a label that still overflows, a smaller size
+// for that label alone. Each new text starts again from the dialog's font.
+void FitTextIntoBox(QLabel* label)
+{
+    const QString visible = label->text().trimmed();
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    const auto fits = [&](const QFont& font) { return QFontMetrics(font).horizontalAdvance(visible) <= room; };
+    constexpr double kStep = 0.1;
+    constexpr double kTightest = -1.5;
+    constexpr int kSmallestPixelSize = 6;
+
+    const QFont dialogFont = label->parentWidget() ? label->parentWidget()->font() : label->font();
+    QFont font = dialogFont;
+    for (double spacing = -kStep; !fits(font) && spacing >= kTightest; spacing -= kStep)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    if (!fits(font)) {
+        font = dialogFont;
+        for (int size = QFontInfo(font).pixelSize() - 1; !fits(font) && size >= kSmallestPixelSize; --size)
+            font.setPixelSize(size);
+    }
+    if (font != label->font())
+        label->setFont(font);
+}
+
 std::map<int, QWidget*> BuildControls(const DialogTemplate& dialog, QWidget* parent, BaseUnits units)
 {
     std::map<int, QWidget*> numbered;
@@ -131,6 +167,8 @@ std::map<int, QWidget*> BuildControls(const DialogTemplate& dialog, QWidget* par
         Place(widget, control, units);
         if (control.kind == ControlKind::Static)
             FitTextIntoBox(static_cast<QLabel*>(widget));
+        if (!control.accessibleName.empty())
+            widget->setAccessibleName(FromUtf8(control.accessibleName));
         if (control.id != kUnaddressed) {
             widget->setObjectName(QStringLiteral("ctl%1").arg(control.id));
             numbered[control.id] = widget;

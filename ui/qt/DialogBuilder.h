@@ -5,6 +5,7 @@
 
 #include <map>
 
+class QLabel;
 class QWidget;
 
 namespace ui {
@@ -14,5 +15,9 @@ namespace ui {
 // control is named "ctl" and its number, so that code, tests and
 // accessibility tools can find it. Returns the numbered controls by number.
 std::map<int, QWidget*> BuildControls(const DialogTemplate& dialog, QWidget* parent, BaseUnits units);
+
+// Makes a static's whole text visible in its box, tightening the letters or,
+// where that is not enough, the size; a text that fits keeps the font.
+void FitTextIntoBox(QLabel* label);
 
 } // namespace ui

@@ -102,7 +102,19 @@ void QtDialogWindow::ConnectNotifications()
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             connect(button, &QAbstractButton::clicked, this,
                     [this, controlId] { m_dialog.WindowCommand(controlId, Notification::Clicked); });
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            edit->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(edit, &QLineEdit::customContextMenuRequested, this,
+                    [this, edit](const QPoint& pos) { ShowEditMenu(edit, pos); });
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            // A list takes the request itself and shows nothing.
+            combo->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(combo, &QComboBox::customContextMenuRequested, this, [this, combo](const QPoint& pos) {
+                if (auto* top = qobject_cast<QtDialogWindow*>(window()); top && !top->m_windowMenu.empty()) {
+                    QMenu menu(top);
+                    top->ExecWindowMenu(menu, combo->mapToGlobal(pos));
+                }
+            });
             connect(combo, &QComboBox::currentIndexChanged, this,
                     [this, controlId] { m_dialog.WindowCommand(controlId, Notification::SelectionChanged); });
         } else if (auto* tabs = qobject_cast<TabControl*>(widget)) {
@@ -124,8 +136,10 @@ void QtDialogWindow::AddTabShortcuts(TabControl* tabs)
     };
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [turn] { turn(1); });
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+    // Ctrl+Shift+Tab arrives as Backtab, with or without Shift among the
+    // modifiers depending on the platform.
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                     QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [turn] { turn(-1); });
 }
 
@@ -162,9 +176,10 @@ PixelRect QtDialogWindow::ItemRect(int controlId) const
 void QtDialogWindow::SetItemText(int controlId, std::string_view text)
 {
     QWidget* item = Item(controlId);
-    if (auto* label = qobject_cast<QLabel*>(item))
+    if (auto* label = qobject_cast<QLabel*>(item)) {
         label->setText(FromUtf8(text));
-    else if (auto* button = qobject_cast<QAbstractButton*>(item))
+        FitTextIntoBox(label);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(item))
         button->setText(FromUtf8(text));
     else if (auto* edit = qobject_cast<QLineEdit*>(item))
         edit->setText(FromUtf8(text));
@@ -282,6 +297,21 @@ void QtDialogWindow::TabSetCurSel(int controlId, int index)
         tabs->SetCurSel(index);
 }
 
+int QtDialogWindow::TabItemCount(int controlId) const
+{
+    const auto* tabs = ItemAs<TabControl>(controlId);
+    return tabs ? tabs->GetItemCount() : 0;
+}
+
+PixelRect QtDialogWindow::TabItemRect(int controlId, int index) const
+{
+    const auto* tabs = ItemAs<TabControl>(controlId);
+    if (!tabs)
+        return {};
+    const QRect rect = tabs->ItemRect(index);
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
 // A program cannot add to the window manager's menu here, so the window's
 // own menu is its context menu (right click, or the Menu key).
 void QtDialogWindow::AppendWindowMenuItem(int command, std::string_view text)
@@ -289,18 +319,51 @@ void QtDialogWindow::AppendWindowMenuItem(int command, std::string_view text)
     m_windowMenu.emplace_back(command, FromUtf8(text));
 }
 
+// The window menu opens from anywhere in the window: a page, a label or a
+// button passes the request on to the window that has the menu.
 void QtDialogWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     if (m_windowMenu.empty()) {
-        QDialog::contextMenuEvent(event);
+        event->ignore();
         return;
     }
     QMenu menu(this);
+    ExecWindowMenu(menu, event->globalPos());
+}
+
+void QtDialogWindow::ExecWindowMenu(QMenu& menu, const QPoint& globalPos)
+{
     menu.setObjectName(QStringLiteral("windowMenu"));
+    std::vector<std::pair<QAction*, int>> items;
     for (const auto& [command, text] : m_windowMenu)
-        menu.addAction(text)->setData(command);
-    if (const QAction* chosen = menu.exec(event->globalPos()))
-        m_dialog.WindowSysCommand(chosen->data().toInt());
+        items.emplace_back(menu.addAction(text), command);
+    const QAction* chosen = menu.exec(globalPos);
+    for (const auto& [action, command] : items) {
+        if (action == chosen)
+            m_dialog.WindowSysCommand(command);
+    }
+}
+
+// An edit box keeps its own menu (undo, copy, paste, ...), with the window
+// menu's items after it.
+void QtDialogWindow::ShowEditMenu(QLineEdit* edit, const QPoint& pos)
+{
+    auto* top = qobject_cast<QtDialogWindow*>(window());
+    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    const QPoint globalPos = edit->mapToGlobal(pos);
+    if (!top || top->m_windowMenu.empty()) {
+        menu->exec(globalPos);
+        return;
+    }
+    menu->addSeparator();
+    top->ExecWindowMenu(*menu, globalPos);
+}
+
+void QtDialogWindow::SetTitle(std::string_view title)
+{
+    // A page has no caption bar; its title is what a screen reader announces.
+    setWindowTitle(FromUtf8(title));
+    setAccessibleName(FromUtf8(title));
 }
 
 void QtDialogWindow::SetProgramIcon()

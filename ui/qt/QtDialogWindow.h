@@ -9,6 +9,8 @@
 #include <vector>
 
 class QKeyEvent;
+class QLineEdit;
+class QMenu;
 
 namespace ui {
 
@@ -62,8 +64,11 @@ public:
     void TabInsertItem(int controlId, int index, std::string_view text) override;
     int TabGetCurSel(int controlId) const override;
     void TabSetCurSel(int controlId, int index) override;
+    int TabItemCount(int controlId) const override;
+    PixelRect TabItemRect(int controlId, int index) const override;
 
     void AppendWindowMenuItem(int command, std::string_view text) override;
+    void SetTitle(std::string_view title) override;
     void SetProgramIcon() override;
     void MessageBox(std::string_view text, MessageIcon icon) override;
 
@@ -80,6 +85,8 @@ private:
     void ConnectNotifications();
     void AddTabShortcuts(TabControl* tabs);
     void PressDefaultButtonOrOk();
+    void ExecWindowMenu(QMenu& menu, const QPoint& globalPos);
+    void ShowEditMenu(QLineEdit* edit, const QPoint& pos);
 
     Dialog& m_dialog;
     std::map<int, QWidget*> m_items;

@@ -10,6 +10,9 @@ TabControl::TabControl(QWidget* parent)
     : QWidget(parent)
     , m_bar(new QTabBar(this))
 {
+    // The strip takes no Tab focus (the control has no tab stop); the
+    // keyboard turns the tabs with Ctrl+Tab and Ctrl+PgDn instead.
+    m_bar->setFocusPolicy(Qt::NoFocus);
     m_bar->setDrawBase(false);
     m_bar->setExpanding(false);
     m_bar->setUsesScrollButtons(false);
@@ -43,6 +46,11 @@ void TabControl::SelectByUser(int index)
 int TabControl::GetItemCount() const
 {
     return m_bar->count();
+}
+
+QRect TabControl::ItemRect(int index) const
+{
+    return m_bar->tabRect(index).translated(m_bar->pos());
 }
 
 void TabControl::paintEvent(QPaintEvent*)

@@ -22,6 +22,8 @@ public:
     // Selects a tab as if the user had picked it.
     void SelectByUser(int index);
     int GetItemCount() const;
+    // Where a tab sits, in this control's pixels.
+    QRect ItemRect(int index) const;
     QTabBar* TabBar() const { return m_bar; }
 
 signals:

@@ -1,0 +1,227 @@
+// What a user meets beyond the figures: pages that leave the tab names
+// visible, results shown whole, the keyboard reaching every control, names
+// for screen readers, Qt's own texts in Korean, the job list's size and the
+// window menu from anywhere in the window.
+#include "GuiTestSupport.h"
+
+#include "res/ResourceIds.h"
+#include "ui/CAboutDlg.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QTest>
+
+namespace guitest {
+namespace {
+
+using Finish = MainWindowTest;
+
+// Pages start 22 pixels down the tab control, or below the tabs when a
+// larger font makes them taller (this test also runs with QT_FONT_DPI=144).
+TEST_F(Finish, PagesNeverCoverTheTabNames)
+{
+    QTabBar* tabs = TabBar(Main());
+    QWidget* tabControl = Widget(Main()).Item(res::IDC_TAB);
+    int stripBottom = 0;
+    for (int i = 0; i < tabs->count(); ++i)
+        stripBottom = std::max(stripBottom, tabs->mapTo(tabControl, tabs->tabRect(i).bottomLeft()).y() + 1);
+    if (qEnvironmentVariable("QT_FONT_DPI") == "144") {
+        ASSERT_GT(stripBottom, 22) << "the larger font should make the strip taller than 22 pixels";
+    }
+    for (ui::Dialog* page : Main().Pages()) {
+        const QRect placed = Widget(*page).geometry();
+        EXPECT_EQ(placed.top(), std::max(22, stripBottom)) << Widget(*page).objectName().toStdString();
+        EXPECT_EQ(placed.size(), tabControl->size());
+    }
+}
+
+// The longest texts the calculators produce, each after a Calculate.
+TEST_F(Finish, ResultsAreShownWhole)
+{
+    struct Case {
+        const char* what;
+        int tab;
+        std::vector<std::pair<int, QString>> figures;
+        int label;
+        QString text;
+    };
+    const std::vector<std::pair<int, QString>> evanStaff{
+        {1035, "99999999"}, {1036, "1"}, {1037, "1"}, {1038, "0"}, {1039, "0"}, {1040, "0"}};
+    auto mainStatZero = evanStaff;
+    mainStatZero[1].second = "0";
+    // The efficiency page first: the attack results would be carried to it.
+    const Case cases[] = {
+        {"ignore defence", 0, {{1044, "0.0000001"}, {1045, "0"}}, 1014, "방무 +1000006055.71930%"},
+        {"attack", 1, evanStaff, res::IDC_ATK_RESULT, "계산된 공격력(마력) : 1999999980"},
+        {"attack, main stat 0", 1, mainStatZero, res::IDC_ATK_RESULT, "계산된 공격력(마력) : 2147483647"},
+    };
+    ModalWatcher watcher;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClickTab(c.tab);
+        ui::Dialog& page = *Main().Pages()[c.tab];
+        if (c.tab == 1) {
+            Pick(Combo(page, res::IDC_JOB), "에반");
+            Pick(Combo(page, res::IDC_WEAPON), "스태프");
+        }
+        for (const auto& [id, text] : c.figures)
+            Type(Edit(page, id), text);
+        Click(Button(page, c.tab == 1 ? res::IDC_ATK_CALCULATE : res::IDC_EFF_CALCULATE));
+        QLabel* label = Label(page, c.label);
+        ASSERT_EQ(label->text(), c.text);
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width());
+        EXPECT_LE(metrics.height(), label->height());
+    }
+    // A short text again takes the dialog's own font.
+    Type(Edit(Attack(), 1036), "5000");
+    Click(Button(Attack(), res::IDC_ATK_CALCULATE));
+    EXPECT_EQ(Label(Attack(), res::IDC_ATK_RESULT)->text(), QString::fromStdString(Attack().AttackResultText()));
+    EXPECT_EQ(Label(Attack(), res::IDC_ATK_RESULT)->font(), Widget(Attack()).font());
+}
+
+TEST_F(Finish, TabNeverStopsOnTheTabStrip)
+{
+    EXPECT_EQ(TabBar(Main())->focusPolicy(), Qt::NoFocus);
+    Widget(Efficiency()).Item(1035)->setFocus();
+    for (int press = 0; press < 40; ++press) {
+        PressKey(&Widget(Main()), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), TabBar(Main())) << "after " << press + 1 << " presses";
+    }
+}
+
+TEST_F(Finish, CtrlShiftTabTurnsTheTabsBackwards)
+{
+    // On X11, Ctrl+Shift+Tab arrives as Ctrl+Backtab, with or without Shift.
+    const Qt::KeyboardModifiers ways[] = {Qt::ControlModifier, Qt::ControlModifier | Qt::ShiftModifier};
+    for (Qt::KeyboardModifiers modifiers : ways) {
+        ClickTab(0);
+        Widget(Efficiency()).Item(1035)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, modifiers);
+        EXPECT_EQ(Main().m_tab.GetCurSel(), 2);
+        EXPECT_TRUE(Widget(StatPercent()).isVisible());
+    }
+}
+
+TEST_F(Finish, ScreenReadersHearPagesButtonsAndTheAboutIcon)
+{
+    const char* const tabNames[] = {"모아셈", "공격력 계산기", "스탯퍼 계산기"};
+    for (int tab = 0; tab < 3; ++tab) {
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&Widget(*Main().Pages()[tab]));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->text(QAccessible::Name), tabNames[tab]);
+    }
+    QAccessibleInterface* help = QAccessible::queryAccessibleInterface(Button(Efficiency(), res::IDC_EFF_HELP));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->text(QAccessible::Name), "스탯퍼 미적용 주스탯 도움말");
+
+    CAboutDlg about;
+    Widget(about).show();
+    QLabel* icon = nullptr;
+    for (QLabel* label : Widget(about).findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull())
+            icon = label;
+    }
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(icon)->text(QAccessible::Name), "모아셈 아이콘");
+}
+
+TEST_F(Finish, QtsOwnTextsAreKorean)
+{
+    std::unique_ptr<QMenu> menu(Edit(Efficiency(), 1035)->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text();
+    }
+    ASSERT_FALSE(texts.isEmpty());
+    for (const char* english : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"})
+        EXPECT_FALSE(texts.contains(english)) << english << " in " << texts.join(", ").toStdString();
+}
+
+TEST_F(Finish, JobListOpensWithinTheWindowAndScrolls)
+{
+    ClickTab(1);
+    QComboBox* jobs = Combo(Attack(), res::IDC_JOB);
+    jobs->showPopup();
+    QAbstractItemView* list = jobs->view();
+    QWidget* popup = list->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    const int rowHeight = list->sizeHintForRow(0);
+    ASSERT_GT(rowHeight, 0);
+    const int rowsShown = list->viewport()->height() / rowHeight;
+    EXPECT_GE(rowsShown, 15);
+    EXPECT_LE(rowsShown, 20);
+    EXPECT_LT(rowsShown, jobs->count()) << "the list scrolls";
+    EXPECT_LE(popup->height(), Widget(Main()).height());
+    jobs->hidePopup();
+}
+
+// Runs `open`, which opens a context menu, and reports the items the menu
+// showed; the menu is closed unchosen.
+QStringList MenuItemsShownBy(const std::function<void()>& open)
+{
+    QStringList items;
+    QTimer reader;
+    reader.setSingleShot(true);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                items << action->text();
+        }
+        menu->close();
+    });
+    reader.start(0);
+    open();
+    return items;
+}
+
+QStringList WindowMenuFrom(QWidget* target, QContextMenuEvent::Reason reason)
+{
+    return MenuItemsShownBy([&] {
+        const QPoint at(2, 2);
+        QContextMenuEvent event(reason, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &event);
+    });
+}
+
+TEST_F(Finish, WindowMenuOpensFromAnywhereInTheWindow)
+{
+    const QString about = "모아셈 정보(&A)...";
+    struct Case {
+        const char* where;
+        int tab;
+        QWidget* target;
+        QContextMenuEvent::Reason reason;
+    };
+    const Case cases[] = {
+        {"page background", 0, &Widget(Efficiency()), QContextMenuEvent::Mouse},
+        {"tab strip", 0, TabBar(Main()), QContextMenuEvent::Mouse},
+        {"label", 0, Label(Efficiency(), 1008), QContextMenuEvent::Mouse},
+        {"Menu key on a button", 0, Button(Efficiency(), res::IDC_EFF_CALCULATE), QContextMenuEvent::Keyboard},
+        {"Menu key on an option box", 0, CheckBox(Efficiency(), 1000), QContextMenuEvent::Keyboard},
+        {"Menu key on a list", 1, Combo(Attack(), res::IDC_JOB), QContextMenuEvent::Keyboard},
+        {"Menu key on a button of tab 1", 1, Button(Attack(), res::IDC_ATK_CALCULATE), QContextMenuEvent::Keyboard},
+        {"Menu key on a list of tab 2", 2, Combo(StatPercent(), res::IDC_SKILL), QContextMenuEvent::Keyboard},
+    };
+    for (const Case& c : cases) {
+        ClickTab(c.tab);
+        EXPECT_EQ(WindowMenuFrom(c.target, c.reason), QStringList{about}) << c.where;
+    }
+
+    // An edit box keeps its own menu and adds the window menu's item.
+    QLineEdit* edit = Edit(Attack(), 1035);
+    const QStringList items = MenuItemsShownBy([edit] { emit edit->customContextMenuRequested(QPoint(2, 2)); });
+    ASSERT_GT(items.size(), 1);
+    EXPECT_EQ(items.back(), about);
+}
+
+} // namespace
+} // namespace guitest
