@@ -3,6 +3,8 @@
 #include "app/CBackDlg.h"
 #include "app/Platform.h"
 
+#include "QuorinVersion.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -38,8 +40,8 @@ int CQuorinApp::Run(int argc, char* argv[])
     qInstallMessageHandler(g_qtHandler);
 
     QApplication::setApplicationName(QStringLiteral("Quorin"));
-    QApplication::setApplicationVersion(QStringLiteral("4.0.0.1"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("quorin"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORIN_VERSION_STRING));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORIN_APP_ID));
     platform::RegisterForRestart();
 
     CBackDlg mainWindow;
