@@ -4,6 +4,8 @@
 
 #include "res/ResourceIds.h"
 
+#include "QuorinVersion.h"
+
 #include <array>
 
 namespace res {
@@ -183,7 +185,9 @@ constexpr std::array kMainControls{
 // About box.
 constexpr std::array kAboutControls{
     ControlTemplate{.kind = ControlKind::Icon, .rect = {14, 14, 14, 13}, .accessibleName = "모아셈 아이콘"},
-    Label(ui::kUnaddressed, "모아셈 4.0  만든 이: Quorin & 친구들", {42, 14, 121, 8}),
+    Label(ui::kUnaddressed,
+          "모아셈 " QUORIN_VERSION_MAJOR_STRING "." QUORIN_VERSION_MINOR_STRING "  만든 이: Quorin & 친구들",
+          {42, 14, 121, 8}),
     Label(ui::kUnaddressed, "스탯 효율·공격력·스탯퍼 계산기", {42, 26, 114, 8}),
     ControlTemplate{.kind = ControlKind::PushButton,
                     .id = IDOK,

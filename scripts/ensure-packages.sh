@@ -18,3 +18,8 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-nanum qt6-translations-l10n)
 # What the tests and benchmarks add.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales)
+# What building and checking the Debian package takes (scripts/package.sh):
+# dpkg-shlibdeps and file for the library scan, and the three validators.
+PACKAGE_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream)
+# What its install check adds: a private X server and tools to find a window.
+INSTALL_CHECK_PACKAGES=(xvfb xauth xdotool x11-utils)

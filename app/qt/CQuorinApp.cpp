@@ -1,5 +1,6 @@
 #include "app/CQuorinApp.h"
 
+#include "QuorinVersion.h"
 #include "app/CBackDlg.h"
 #include "ui/qt/QtSetup.h"
 
@@ -64,8 +65,8 @@ int CQuorinApp::Run(int argc, char* argv[])
     qInstallMessageHandler(g_qtHandler);
 
     QApplication::setApplicationName(QStringLiteral("Quorin"));
-    QApplication::setApplicationVersion(QStringLiteral("4.0.0.1"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("quorin"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORIN_VERSION_STRING));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORIN_APP_ID));
     RegisterForRestart();
     ui::LoadQtKoreanTexts();
 

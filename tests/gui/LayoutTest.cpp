@@ -250,6 +250,9 @@ TEST(AboutBox, ShowsTheIconTwoLinesAndItsButton)
     ASSERT_EQ(texts.size(), 2);
     EXPECT_TRUE(texts[0].contains("모아셈"));
     EXPECT_TRUE(texts[0].contains('&')); // shown as it stands, not as a mnemonic
+    // The version shown is the major and minor number of the build's own.
+    const QStringList version = QStringLiteral(QUORIN_TEST_PROJECT_VERSION).split('.');
+    EXPECT_EQ(texts[0], QStringLiteral("모아셈 %1.%2  만든 이: Quorin & 친구들").arg(version[0], version[1]));
     QPushButton* ok = Button(about, res::IDOK);
     EXPECT_EQ(ok->text(), "확인");
     EXPECT_TRUE(ok->isDefault());

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the Debian package build/package/quorin_<version>_amd64.deb (release
+# build with hardening flags, CPack's DEB generator) and checks it with
+# scripts/check-package.sh. Options are passed on to the check:
+#
+#   --install-check   also install the package with apt-get, open its window
+#                     under a private Xvfb, and remove it again
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/ensure-packages.sh
+ensure_packages "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+
+version=$(cmake -P cmake/PrintVersion.cmake)
+deb="build/package/quorin_${version}_$(dpkg --print-architecture).deb"
+
+cmake --preset package
+cmake --build --preset package --parallel 2
+# The version shown everywhere is this one (the same check as ctest's).
+cmake -DPROJECT_VERSION="$version" -DAPP_ID="$(sed -n 's/^#define QUORIN_APP_ID "\(.*\)"$/\1/p' build/package/generated/QuorinVersion.h)" \
+    -DSOURCE_DIR="$PWD" -DGENERATED_DIR="$PWD/build/package/generated" -P tests/CheckVersion.cmake
+rm -f "$deb"
+cpack --preset package
+exec scripts/check-package.sh "$deb" "$@"
