@@ -1,6 +1,8 @@
 #include "calc/AttackPowerModel.h"
 #include "calc/JobCatalog.h"
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -22,6 +24,12 @@ struct AttackCase {
     void (*change)(AttackPowerModel&);
     std::int32_t expected;
 };
+
+// A failing case is named in the test's output instead of shown as bytes.
+void PrintTo(const AttackCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 void None(AttackPowerModel&) {}
 

@@ -77,6 +77,12 @@ struct EquivalenceCase {
     std::array<double, 8> expected;
 };
 
+// A failing case is named in the test's output instead of shown as bytes.
+void PrintTo(const EquivalenceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 const EquivalenceCase kEquivalenceCases[] = {
     {"StartValues", kStart,
      {10.25, 10, 0.7592592592592593, 0.975609756097561, 1.025, 1, 0.6666666666666666, 1}},
@@ -177,6 +183,11 @@ struct ValidityCase {
     void (*change)(StatEfficiencyModel&);
     bool valid;
 };
+
+void PrintTo(const ValidityCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const ValidityCase kValidityCases[] = {
     {"StartValues", [](StatEfficiencyModel&) {}, true},

@@ -1,5 +1,7 @@
 #include "calc/StatPercentModel.h"
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,6 +20,12 @@ struct StatPercentCase {
     double skill, apStat, before, after;
     std::int32_t expected;
 };
+
+// A failing case is named in the test's output instead of shown as bytes.
+void PrintTo(const StatPercentCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const StatPercentCase kStatPercentCases[] = {
     {"StartValues", 15, 1000, 10000, 10450, 200},
