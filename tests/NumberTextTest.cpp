@@ -67,6 +67,9 @@ const ReadCase kReadCases[] = {
     {"0x1p", 1},
     {"0x1p+", 1},
     {"0x1.p1", 2},
+    {"0x1.8p+-3", 1.5},
+    {"0x1p-+3", 1},
+    {"0x1p--3", 1},
     // Without a hex digit after it the "x" is trailing text after a 0.
     {"0x", 0},
     {"-0x", -0.0},

@@ -82,10 +82,37 @@ double OutOfRangeMagnitude(std::string_view number, const NumberBase& base)
     return magnitude * base.exponentPerDigit + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
 }
 
-// The digits of a hexadecimal number after its "0x", or nothing when no hex
-// digit follows ("0x", "0x.p1", "0xg"): the C conversion then reads the "0"
-// alone and leaves the "x" as trailing text.
-std::optional<std::string_view> HexDigits(std::string_view text)
+// How long the hexadecimal number at the front of the digits is: hex digits
+// with at most one full stop, then "p", a sign and decimal digits when a
+// digit follows. std::from_chars gets exactly that much, since libstdc++ 12
+// would otherwise take "p+-3" for the exponent -3.
+std::size_t HexNumberLength(std::string_view digits)
+{
+    std::size_t i = 0;
+    while (i < digits.size() && IsHexDigit(digits[i]))
+        ++i;
+    if (i < digits.size() && digits[i] == '.') {
+        ++i;
+        while (i < digits.size() && IsHexDigit(digits[i]))
+            ++i;
+    }
+    if (i < digits.size() && (digits[i] == 'p' || digits[i] == 'P')) {
+        std::size_t exponent = i + 1;
+        if (exponent < digits.size() && (digits[exponent] == '+' || digits[exponent] == '-'))
+            ++exponent;
+        if (exponent < digits.size() && IsDigit(digits[exponent])) {
+            while (exponent < digits.size() && IsDigit(digits[exponent]))
+                ++exponent;
+            i = exponent;
+        }
+    }
+    return i;
+}
+
+// The hexadecimal number after a "0x", without the "0x", or nothing when no
+// hex digit follows ("0x", "0x.p1", "0xg"): the C conversion then reads the
+// "0" alone and leaves the "x" as trailing text.
+std::optional<std::string_view> HexNumber(std::string_view text)
 {
     if (text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X'))
         return std::nullopt;
@@ -93,12 +120,12 @@ std::optional<std::string_view> HexDigits(std::string_view text)
     const bool hasDigit = IsHexDigit(digits[0]) || (digits[0] == '.' && digits.size() > 1 && IsHexDigit(digits[1]));
     if (!hasDigit)
         return std::nullopt;
-    return digits;
+    return digits.substr(0, HexNumberLength(digits));
 }
 
 // Reads the unsigned number at the very front of the text: a decimal number,
-// inf or nan in the general format, or the digits of a hexadecimal number
-// that follow its "0x" in the hex format.
+// inf or nan in the general format, or a hexadecimal number without its "0x"
+// in the hex format.
 std::optional<double> ReadMagnitude(std::string_view text, std::chars_format format, const NumberBase& base)
 {
     double value = 0;
@@ -134,9 +161,9 @@ std::optional<double> ReadNumber(std::string_view text)
     // One sign only; from_chars would take a minus sign of its own.
     if (text.empty() || text.front() == '+' || text.front() == '-')
         return std::nullopt;
-    const std::optional<std::string_view> hexDigits = HexDigits(text);
-    const std::optional<double> magnitude = hexDigits
-        ? ReadMagnitude(*hexDigits, std::chars_format::hex, kHexadecimal)
+    const std::optional<std::string_view> hexNumber = HexNumber(text);
+    const std::optional<double> magnitude = hexNumber
+        ? ReadMagnitude(*hexNumber, std::chars_format::hex, kHexadecimal)
         : ReadMagnitude(text, std::chars_format::general, kDecimal);
     if (!magnitude)
         return std::nullopt;
