@@ -50,12 +50,12 @@ const double kAwkwardValues[] = {
     -Limits::infinity(),
     Limits::quiet_NaN(),
     std::bit_cast<double>(kDefaultNanBits),
-    std::bit_cast<double>(std::uint64_t{0x7FF8'0000'0000'0123}), // NaN with payload
-    std::bit_cast<double>(std::uint64_t{0xFFF0'0000'0000'0001}), // signalling NaN, sign set
+    std::bit_cast<double>(std::uint64_t { 0x7FF8'0000'0000'0123 }), // NaN with payload
+    std::bit_cast<double>(std::uint64_t { 0xFFF0'0000'0000'0001 }), // signalling NaN, sign set
     Limits::denorm_min(),
     -Limits::denorm_min(),
-    std::bit_cast<double>(std::uint64_t{0x000F'FFFF'FFFF'FFFF}), // largest subnormal
-    -std::bit_cast<double>(std::uint64_t{0x000F'FFFF'FFFF'FFFF}),
+    std::bit_cast<double>(std::uint64_t { 0x000F'FFFF'FFFF'FFFF }), // largest subnormal
+    -std::bit_cast<double>(std::uint64_t { 0x000F'FFFF'FFFF'FFFF }),
     Limits::min(),
     -Limits::min(),
     Limits::max(),
@@ -109,7 +109,7 @@ double AwkwardValue(FuzzedDataProvider& in, std::initializer_list<double> bounds
 
 double AwkwardValue(FuzzedDataProvider& in, FieldRange range)
 {
-    return AwkwardValue(in, {range.min, range.max});
+    return AwkwardValue(in, { range.min, range.max });
 }
 
 // A result label's number: " +" and then inf, -inf, nan, -nan or -nan(ind)
@@ -164,24 +164,25 @@ bool IsIntegerText(std::string_view text, std::int32_t value)
     return error == std::errc() && end == text.data() + text.size() && read == value;
 }
 
-void CheckIntegerResult(std::string_view what, std::string_view text, std::string_view prefix,
-                        std::string_view suffix, std::int32_t value)
+void CheckIntegerResult(
+    std::string_view what, std::string_view text, std::string_view prefix, std::string_view suffix, std::int32_t value)
 {
-    const bool framed = text.starts_with(prefix) && text.ends_with(suffix) && text.size() >= prefix.size() + suffix.size();
+    const bool framed
+        = text.starts_with(prefix) && text.ends_with(suffix) && text.size() >= prefix.size() + suffix.size();
     if (!framed || !IsIntegerText(text.substr(prefix.size(), text.size() - prefix.size() - suffix.size()), value))
         fuzz::Fail(what, "result " + std::to_string(value) + ", text \"" + fuzz::Escaped(text) + "\"");
 }
 
 void FuzzCeilToInt32(FuzzedDataProvider& in)
 {
-    const double value = AwkwardValue(in, {kInt32Min, kInt32Max, 0});
+    const double value = AwkwardValue(in, { kInt32Min, kInt32Max, 0 });
     const std::int32_t result = calc::CeilToInt32(value);
     double expected = 0;
     if (!std::isnan(value))
         expected = std::fmin(std::fmax(std::ceil(value), kInt32Min), kInt32Max);
     if (result != expected)
         fuzz::Fail("CeilToInt32 rounds up and stops at the 32-bit limits, NaN giving 0",
-                   fuzz::Described(value) + " gave " + std::to_string(result));
+            fuzz::Described(value) + " gave " + std::to_string(result));
 }
 
 void FuzzStatEfficiency(FuzzedDataProvider& in)
@@ -191,14 +192,15 @@ void FuzzStatEfficiency(FuzzedDataProvider& in)
     model.m_critRate = AwkwardValue(in, Model::kCritRateEntry);
     model.m_critDamage = AwkwardValue(in, Model::kCritDamageEntry);
     model.m_mainStatPercent = AwkwardValue(in, Model::kMainStatPercentEntry);
-    model.m_mainStat = AwkwardValue(in, {Model::kMainStatEntry.min, Model::kMainStatEntry.max, Model::kMainStatValid.min});
-    model.m_flatMainStat = AwkwardValue(in, {0, model.FlatMainStatCeiling(), model.m_mainStat});
+    model.m_mainStat
+        = AwkwardValue(in, { Model::kMainStatEntry.min, Model::kMainStatEntry.max, Model::kMainStatValid.min });
+    model.m_flatMainStat = AwkwardValue(in, { 0, model.FlatMainStatCeiling(), model.m_mainStat });
     model.m_subStat = AwkwardValue(in, Model::kSubStatEntry);
-    model.m_totalAttack = AwkwardValue(in, {Model::kTotalAttackEntry.min, Model::kTotalAttackEntry.max, 0});
+    model.m_totalAttack = AwkwardValue(in, { Model::kTotalAttackEntry.min, Model::kTotalAttackEntry.max, 0 });
     model.m_attackPercent = AwkwardValue(in, Model::kAttackPercentEntry);
     model.m_bossDamage = AwkwardValue(in, Model::kBossDamageEntry);
     model.m_monsterDefense = AwkwardValue(in, Model::kMonsterDefenseEntry);
-    model.m_ignoreDefense = AwkwardValue(in, {model.IgnoreDefenseFloor(), Model::kIgnoreDefenseMax, 0});
+    model.m_ignoreDefense = AwkwardValue(in, { model.IgnoreDefenseFloor(), Model::kIgnoreDefenseMax, 0 });
 
     const bool valid = model.IsValidInput();
     model.ComputeEquivalences();
@@ -206,11 +208,11 @@ void FuzzStatEfficiency(FuzzedDataProvider& in)
         const double result = model.m_results[row];
         if (!valid && std::bit_cast<std::uint64_t>(result) != 0)
             fuzz::Fail("input that is not valid gives results of 0",
-                       "row " + std::to_string(row) + ": " + fuzz::Described(result));
+                "row " + std::to_string(row) + ": " + fuzz::Described(result));
         const std::string text = ui::FormatResultNumber(result);
         if (!IsResultNumberText(text, result))
             fuzz::Fail("an equivalence is written as \" +\" and its number",
-                       "row " + std::to_string(row) + ": " + fuzz::Described(result) + ", text \"" + text + "\"");
+                "row " + std::to_string(row) + ": " + fuzz::Described(result) + ", text \"" + text + "\"");
     }
 }
 
@@ -219,7 +221,8 @@ void FuzzAttackPower(FuzzedDataProvider& in)
     using Model = calc::AttackPowerModel;
     Model model;
     model.m_statAttack = AwkwardValue(in, Model::kStatAttackEntry);
-    model.m_mainStat = AwkwardValue(in, {Model::kMainStatEntry.min, Model::kMainStatEntry.max, Model::kMainStatValid.min});
+    model.m_mainStat
+        = AwkwardValue(in, { Model::kMainStatEntry.min, Model::kMainStatEntry.max, Model::kMainStatValid.min });
     model.m_subStat = AwkwardValue(in, Model::kSubStatEntry);
     model.m_damagePercent = AwkwardValue(in, Model::kPercentEntry);
     model.m_finalDamagePercent = AwkwardValue(in, Model::kPercentEntry);
@@ -232,14 +235,14 @@ void FuzzAttackPower(FuzzedDataProvider& in)
     const std::string job = jobIndex < jobs.size() ? std::string(jobs[jobIndex]) : in.ConsumeRandomLengthString(16);
     const auto weapons = calc::GetWeaponsOfJob(job);
     const std::size_t weaponIndex = in.ConsumeIntegralInRange<std::size_t>(0, weapons.size());
-    const std::string weapon =
-        weaponIndex < weapons.size() ? std::string(weapons[weaponIndex]) : in.ConsumeRandomLengthString(16);
+    const std::string weapon
+        = weaponIndex < weapons.size() ? std::string(weapons[weaponIndex]) : in.ConsumeRandomLengthString(16);
     model.m_jobFactor = calc::GetJobFactor(job);
     model.RefreshFactors(job, weapon);
     const bool catalogueFactors = in.ConsumeBool();
     if (!catalogueFactors) {
-        model.m_weaponFactor = AwkwardValue(in, {model.m_weaponFactor, 0});
-        model.m_jobFactor = AwkwardValue(in, {model.m_jobFactor, 0});
+        model.m_weaponFactor = AwkwardValue(in, { model.m_weaponFactor, 0 });
+        model.m_jobFactor = AwkwardValue(in, { model.m_jobFactor, 0 });
     }
     const bool listed = jobIndex < jobs.size() && weaponIndex < weapons.size();
 
@@ -257,10 +260,10 @@ void FuzzAttackPower(FuzzedDataProvider& in)
     // Numbers in range with the catalogue's factors always give an attack.
     if (!refused && !anyNan && catalogueFactors && listed && model.m_attackResult < 1)
         fuzz::Fail("inputs in range give an attack of at least 1",
-                   "stat attack " + fuzz::Described(model.m_statAttack) + ", main stat "
-                       + fuzz::Described(model.m_mainStat) + ", result " + std::to_string(model.m_attackResult));
+            "stat attack " + fuzz::Described(model.m_statAttack) + ", main stat " + fuzz::Described(model.m_mainStat)
+                + ", result " + std::to_string(model.m_attackResult));
     CheckIntegerResult("the attack result reads \"계산된 공격력(마력) : \" and a whole number",
-                       model.AttackResultText(), "계산된 공격력(마력) : ", "", model.m_attackResult);
+        model.AttackResultText(), "계산된 공격력(마력) : ", "", model.m_attackResult);
 }
 
 void FuzzStatPercent(FuzzedDataProvider& in)
@@ -275,19 +278,19 @@ void FuzzStatPercent(FuzzedDataProvider& in)
         model.SetSkillPercentFromText(in.ConsumeRandomLengthString(24));
         break;
     default:
-        model.m_skillPercent = AwkwardValue(in, {15, 16, 0});
+        model.m_skillPercent = AwkwardValue(in, { 15, 16, 0 });
         break;
     }
     model.m_apStat = AwkwardValue(in, Model::kApStatRange);
-    model.m_statBefore = AwkwardValue(in, {model.StatBeforeEntryFloor(), Model::kStatBeforeMax, 0});
-    model.m_statAfter = AwkwardValue(in, {model.StatAfterEntryFloor(), Model::kStatAfterMax, 0});
+    model.m_statBefore = AwkwardValue(in, { model.StatBeforeEntryFloor(), Model::kStatBeforeMax, 0 });
+    model.m_statAfter = AwkwardValue(in, { model.StatAfterEntryFloor(), Model::kStatAfterMax, 0 });
 
     const bool valid = model.IsValidInput();
     model.ComputeStatPercent();
     if (!valid && model.m_statPercentResult != 0)
         fuzz::Fail("input that is not valid gives no stat percent", std::to_string(model.m_statPercentResult));
     CheckIntegerResult("the stat-percent result reads \"계산된 스탯퍼 수치 : \", a whole number and %",
-                       model.StatPercentResultText(), "계산된 스탯퍼 수치 : ", "%", model.m_statPercentResult);
+        model.StatPercentResultText(), "계산된 스탯퍼 수치 : ", "%", model.m_statPercentResult);
 }
 
 } // namespace

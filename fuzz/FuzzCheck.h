@@ -35,14 +35,14 @@ inline std::string Described(double value)
 {
     char text[96];
     std::snprintf(text, sizeof text, "%a (%.17g, bits %016llX)", value, value,
-                  static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
+        static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
     return text;
 }
 
 [[noreturn]] inline void Fail(std::string_view check, std::string_view details)
 {
     std::fprintf(stderr, "\n*** check failed: %.*s\n    %.*s\n", static_cast<int>(check.size()), check.data(),
-                 static_cast<int>(details.size()), details.data());
+        static_cast<int>(details.size()), details.data());
     std::abort();
 }
 

@@ -83,17 +83,18 @@ void CheckRead(std::string_view input)
     const std::optional<double> expected = OracleRead(input);
     if (read.has_value() != expected.has_value())
         fuzz::Fail("ReadNumber takes a number exactly when strtod does",
-                   "text \"" + fuzz::Escaped(input) + "\": " + (read ? "read " + fuzz::Described(*read) : "no number")
-                       + ", strtod " + (expected ? "reads " + fuzz::Described(*expected) : "reads no number"));
+            "text \"" + fuzz::Escaped(input) + "\": " + (read ? "read " + fuzz::Described(*read) : "no number")
+                + ", strtod " + (expected ? "reads " + fuzz::Described(*expected) : "reads no number"));
     if (!read)
         return;
     if (!SameValue(*read, *expected))
-        fuzz::Fail("ReadNumber reads what strtod reads", "text \"" + fuzz::Escaped(input) + "\": read "
-                       + fuzz::Described(*read) + ", strtod " + fuzz::Described(*expected));
+        fuzz::Fail("ReadNumber reads what strtod reads",
+            "text \"" + fuzz::Escaped(input) + "\": read " + fuzz::Described(*read) + ", strtod "
+                + fuzz::Described(*expected));
     // A NaN read is one of the two payload-free quiet NaNs.
     if (std::isnan(*read) && Bits(*read) != kQuietNanBits && Bits(*read) != kDefaultNanBits)
         fuzz::Fail("ReadNumber gives a NaN without payload",
-                   "text \"" + fuzz::Escaped(input) + "\": read " + fuzz::Described(*read));
+            "text \"" + fuzz::Escaped(input) + "\": read " + fuzz::Described(*read));
 }
 
 void CheckField(double value)
@@ -102,14 +103,14 @@ void CheckField(double value)
     const std::string expected = Printed("%.15g", value);
     if (field != expected)
         fuzz::Fail("FormatFieldNumber writes %.15g",
-                   fuzz::Described(value) + ": wrote \"" + field + "\", want \"" + expected + "\"");
+            fuzz::Described(value) + ": wrote \"" + field + "\", want \"" + expected + "\"");
 
     const std::optional<double> back = ui::ReadNumber(field);
     const double rounded = std::strtod(expected.c_str(), nullptr);
     if (!back || !SameValue(*back, rounded))
         fuzz::Fail("a field reads back as its value rounded to 15 digits",
-                   fuzz::Described(value) + " wrote \"" + field + "\": read back "
-                       + (back ? fuzz::Described(*back) : "no number") + ", want " + fuzz::Described(rounded));
+            fuzz::Described(value) + " wrote \"" + field + "\": read back "
+                + (back ? fuzz::Described(*back) : "no number") + ", want " + fuzz::Described(rounded));
     // Reading an edit box and writing the field again leaves its text as it
     // was. Not so for a NaN: "-nan" reads as the default NaN, "-nan(ind)";
     // nor for the largest doubles, whose 15 digits round up beyond the
@@ -119,7 +120,7 @@ void CheckField(double value)
     const std::string again = ui::FormatFieldNumber(*back);
     if (again != field)
         fuzz::Fail("a field read back writes the same text",
-                   fuzz::Described(value) + " wrote \"" + field + "\", read back and wrote \"" + again + "\"");
+            fuzz::Described(value) + " wrote \"" + field + "\", read back and wrote \"" + again + "\"");
 }
 
 void CheckResult(double value)
@@ -128,7 +129,7 @@ void CheckResult(double value)
     const std::string expected = Printed(" +%.5f", value);
     if (result != expected)
         fuzz::Fail("FormatResultNumber writes \" +%.5f\"",
-                   fuzz::Described(value) + ": wrote \"" + result + "\", want \"" + expected + "\"");
+            fuzz::Described(value) + ": wrote \"" + result + "\", want \"" + expected + "\"");
 }
 
 void CheckWritten(double value)

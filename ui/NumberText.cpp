@@ -39,8 +39,8 @@ struct NumberBase {
     std::string_view exponentMarks;
 };
 
-constexpr NumberBase kDecimal{IsDigit, 1, "eE"};
-constexpr NumberBase kHexadecimal{IsHexDigit, 4, "pP"};
+constexpr NumberBase kDecimal { IsDigit, 1, "eE" };
+constexpr NumberBase kHexadecimal { IsHexDigit, 4, "pP" };
 
 // std::from_chars reports a number beyond the double range without a value.
 // Scanning the digits (sign already taken off) tells which way it went: a
@@ -162,9 +162,8 @@ std::optional<double> ReadNumber(std::string_view text)
     if (text.empty() || text.front() == '+' || text.front() == '-')
         return std::nullopt;
     const std::optional<std::string_view> hexNumber = HexNumber(text);
-    const std::optional<double> magnitude = hexNumber
-        ? ReadMagnitude(*hexNumber, std::chars_format::hex, kHexadecimal)
-        : ReadMagnitude(text, std::chars_format::general, kDecimal);
+    const std::optional<double> magnitude = hexNumber ? ReadMagnitude(*hexNumber, std::chars_format::hex, kHexadecimal)
+                                                      : ReadMagnitude(text, std::chars_format::general, kDecimal);
     if (!magnitude)
         return std::nullopt;
     // Negation flips the sign bit alone, also of zero and NaN: "-0" reads as
