@@ -14,6 +14,8 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+constexpr double kMax = std::numeric_limits<double>::max();
+constexpr double kTrueMin = std::numeric_limits<double>::denorm_min();
 const double kDefaultNan = std::bit_cast<double>(std::uint64_t{0xFFF8'0000'0000'0000});
 const double kNegativeNanWithPayload = std::bit_cast<double>(std::uint64_t{0xFFF8'0000'0000'0001});
 
@@ -34,7 +36,7 @@ const ReadCase kReadCases[] = {
     {"1e", 1},
     {"1e+", 1},
     {"2E-2", 0.02},
-    {"0x10", 0},
+    {"\v\f\r5", 5},
     {"1,5", 1},
     {"-0", -0.0},
     {"66.66666666666667", 66.66666666666667},
@@ -48,6 +50,53 @@ const ReadCase kReadCases[] = {
     {"1e-400", 0},
     {"-0.0001e-400", -0.0},
     {"1e99999999999999999999", kInf},
+    // Hexadecimal numbers: hex digits, a full stop, and "p" before a power
+    // of two in decimal digits.
+    {"0x10", 16},
+    {"0x1A", 26},
+    {"0Xff", 255},
+    {"0x1p3", 8},
+    {"0X.8p1", 1},
+    {"0x1.8P+1", 3},
+    {"0x10p-4", 1},
+    {"-0x10", -16},
+    {"+0x10", 16},
+    {" \t0x10zz", 16},
+    {"-0x0", -0.0},
+    {"0x1e5", 485},
+    {"0x1p", 1},
+    {"0x1p+", 1},
+    {"0x1.p1", 2},
+    {"0x1.8p+-3", 1.5},
+    {"0x1p-+3", 1},
+    {"0x1p--3", 1},
+    // Without a hex digit after it the "x" is trailing text after a 0.
+    {"0x", 0},
+    {"-0x", -0.0},
+    {"0xg", 0},
+    {"0x.p1", 0},
+    {"0x-1", 0},
+    {"0x+1", 0},
+    {"0x0x1", 0},
+    {"0xinf", 0},
+    // Hex digits beyond the 53 bits of a double round to nearest, ties to
+    // even, like decimal ones.
+    {"0x1.00000000000008p0", 1},
+    {"0x1.00000000000018p0", 1.0000000000000004},
+    {"0x1.000000000000080000001p0", 1.0000000000000002},
+    {"0x1.fffffffffffffp1023", kMax},
+    {"0x1.fffffffffffff7ffp1023", kMax},
+    {"0x1.fffffffffffff8p1023", kInf},
+    {"0x1p1024", kInf},
+    {"-0x1p1024", -kInf},
+    {"0x1p99999999999999999999", kInf},
+    {"0x0p99999999999999999999", 0},
+    {"0x1p-1074", kTrueMin},
+    {"0x1.8p-1075", kTrueMin},
+    {"0x1p-1075", 0},
+    {"-0x1p-1100", -0.0},
+    {"0x0.00000000000000000001p-1000", 0},
+    {"0x1" + std::string(38, '0') + "p-200", 0x1p-48},
     {"inf", kInf},
     {"-Infinity", -kInf},
     {"+INF", kInf},
@@ -70,6 +119,8 @@ const ReadCase kReadCases[] = {
     {std::string(398, ' ') + "12", 1},
     {std::string(399, ' ') + "12", std::nullopt},
     {"1" + std::string(500, '0'), kInf},
+    {std::string(396, ' ') + "0x1A", 1},
+    {std::string(397, ' ') + "0x1A", 0},
 };
 
 TEST(NumberText, ReadsTheLeadingNumber)
@@ -88,6 +139,16 @@ TEST(NumberText, NanKeepsItsSignWhenRead)
 {
     EXPECT_FALSE(std::signbit(*ui::ReadNumber("nan")));
     EXPECT_TRUE(std::signbit(*ui::ReadNumber("-nan")));
+    // The characters in brackets give no payload (the C library would put
+    // 123 into the low bits): a NaN read is the plain quiet NaN, or with a
+    // minus sign the default NaN.
+    const std::pair<std::string_view, std::uint64_t> payloads[] = {
+        {"nan(123)", 0x7FF8'0000'0000'0000},
+        {"-NAN(0x5)", 0xFFF8'0000'0000'0000},
+        {"+nan(ind)", 0x7FF8'0000'0000'0000},
+    };
+    for (const auto& [text, bits] : payloads)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*ui::ReadNumber(text)), bits) << text;
     // Read and written again, a typed non-finite value looks the same.
     for (std::string_view text : {"inf", "-inf", "nan", "-nan(ind)"})
         EXPECT_EQ(ui::FormatFieldNumber(*ui::ReadNumber(text)), text);

@@ -13,11 +13,14 @@ namespace ui {
 // Only this many characters of an edit box are looked at.
 inline constexpr std::size_t kReadLength = 399;
 
-// Reads the number at the start of an edit box's text: leading white space
-// is skipped, then the longest decimal number (sign, digits, full stop,
-// exponent) or inf, infinity or nan in any case with a sign is taken, and the
-// rest of the text is ignored ("12abc" reads as 12). Nothing comes back when
-// the text does not start with a number.
+// Reads the number at the start of an edit box's text as the C library's
+// strtod does in the "C" locale: leading white space is skipped, then one
+// sign and the longest decimal number (digits, full stop, exponent),
+// hexadecimal number ("0x1A", "0x1.8p3") or inf, infinity or nan in any case
+// is taken, and the rest of the text is ignored ("12abc" reads as 12, "0x"
+// as 0). Beyond the double range a number becomes an infinity or zero. NaN
+// comes back without payload, with the sign bit set after a minus sign.
+// Nothing comes back when the text does not start with a number.
 std::optional<double> ReadNumber(std::string_view text);
 
 // A field as an edit box shows it: 15 significant digits in the shorter of
