@@ -4,7 +4,7 @@
 #include "calc/JobCatalog.h"
 #include "calc/StatEfficiencyModel.h"
 #include "calc/StatPercentModel.h"
-#include "ui/NumberText.h"
+#include "calc/NumberText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,21 +61,21 @@ BENCHMARK(FactorsOfLastWeapon);
 void ReadNumber(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(ui::ReadNumber("  66.66666666666667"));
+        benchmark::DoNotOptimize(calc::ReadNumber("  66.66666666666667"));
 }
 BENCHMARK(ReadNumber);
 
 void FormatFieldNumber(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(ui::FormatFieldNumber(66.66666666666667));
+        benchmark::DoNotOptimize(calc::FormatFieldNumber(66.66666666666667));
 }
 BENCHMARK(FormatFieldNumber);
 
 void FormatResultNumber(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(ui::FormatResultNumber(0.7592592592592593));
+        benchmark::DoNotOptimize(calc::FormatResultNumber(0.7592592592592593));
 }
 BENCHMARK(FormatResultNumber);
 

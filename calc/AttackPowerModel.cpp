@@ -16,9 +16,9 @@ void AttackPowerModel::RefreshFactors(std::string_view job, std::string_view wea
 void AttackPowerModel::ComputeAttackPower()
 {
     m_attackResult = 0;
-    if (kPercentEntry.Refuses(m_attackPercent) || kSubStatEntry.Refuses(m_subStat)
-        || kMainStatValid.Refuses(m_mainStat) || kStatAttackEntry.Refuses(m_statAttack)
-        || kPercentEntry.Refuses(m_damagePercent) || kPercentEntry.Refuses(m_finalDamagePercent))
+    if (kPercentRange.Refuses(m_attackPercent) || kSubStatRange.Refuses(m_subStat)
+        || kMainStatValid.Refuses(m_mainStat) || kStatAttackRange.Refuses(m_statAttack)
+        || kPercentRange.Refuses(m_damagePercent) || kPercentRange.Refuses(m_finalDamagePercent))
         return;
 
     // One division at a time: dividing once by the product of the divisors

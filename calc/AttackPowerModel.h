@@ -25,12 +25,14 @@ public:
     // The computed attack; 0 means that there is no result.
     std::int32_t m_attackResult = 0;
 
-    // What the page's edit boxes accept. The computation checks the same
-    // ranges again, except that it takes a main stat of 0.
-    static constexpr FieldRange kStatAttackEntry{1, 99999999};
+    // The ranges of the fields. A ...Range is both what the page's edit box
+    // accepts and what the computation checks again before it divides; the
+    // main stat differs: at least 1 when typed (...Entry), while the
+    // computation also takes 0 (...Valid).
+    static constexpr FieldRange kStatAttackRange{1, 99999999};
     static constexpr FieldRange kMainStatEntry{1, 150000};
-    static constexpr FieldRange kSubStatEntry{1, 20000};
-    static constexpr FieldRange kPercentEntry{0, 500};
+    static constexpr FieldRange kSubStatRange{1, 20000};
+    static constexpr FieldRange kPercentRange{0, 500};
     static constexpr FieldRange kMainStatValid{0, 150000};
 
     // Takes the weapon factor of the selected weapon and, where the job has

@@ -23,11 +23,11 @@ bool StatEfficiencyModel::IsValidInput() const
 {
     const FieldRange flatMainStat{0, FlatMainStatCeiling()};
     const FieldRange ignoreDefense{IgnoreDefenseFloor(), kIgnoreDefenseMax};
-    return !kCritRateEntry.Refuses(m_critRate) && !kCritDamageEntry.Refuses(m_critDamage)
-        && !kMainStatPercentEntry.Refuses(m_mainStatPercent) && !kMainStatValid.Refuses(m_mainStat)
-        && !flatMainStat.Refuses(m_flatMainStat) && !kSubStatEntry.Refuses(m_subStat)
-        && !kTotalAttackValid.Refuses(m_totalAttack) && !kAttackPercentEntry.Refuses(m_attackPercent)
-        && !kBossDamageEntry.Refuses(m_bossDamage) && !kMonsterDefenseEntry.Refuses(m_monsterDefense)
+    return !kCritRateRange.Refuses(m_critRate) && !kCritDamageRange.Refuses(m_critDamage)
+        && !kMainStatPercentRange.Refuses(m_mainStatPercent) && !kMainStatValid.Refuses(m_mainStat)
+        && !flatMainStat.Refuses(m_flatMainStat) && !kSubStatRange.Refuses(m_subStat)
+        && !kTotalAttackValid.Refuses(m_totalAttack) && !kAttackPercentRange.Refuses(m_attackPercent)
+        && !kBossDamageRange.Refuses(m_bossDamage) && !kMonsterDefenseRange.Refuses(m_monsterDefense)
         && !ignoreDefense.Refuses(m_ignoreDefense);
 }
 

@@ -33,19 +33,22 @@ public:
     double m_ignoreDefense = 80;
     double m_monsterDefense = 300;
 
-    // What the page's edit boxes accept. Main stat and total attack must be
-    // at least 1 when typed, while the computation accepts 0 for both.
-    static constexpr FieldRange kCritRateEntry{0, 100};
-    static constexpr FieldRange kCritDamageEntry{0, 200};
-    static constexpr FieldRange kMainStatPercentEntry{0, 1000};
+    // The ranges of the fields. A ...Range is both what the page's edit box
+    // accepts and what the computation accepts: the page checks the typed
+    // figure against it, and IsValidInput checks it again because the main
+    // window also copies figures in from other tabs. Main stat and total
+    // attack differ: they must be at least 1 when typed (...Entry), while the
+    // computation also takes 0 (...Valid).
+    static constexpr FieldRange kCritRateRange{0, 100};
+    static constexpr FieldRange kCritDamageRange{0, 200};
+    static constexpr FieldRange kMainStatPercentRange{0, 1000};
     static constexpr FieldRange kMainStatEntry{1, 150000};
-    static constexpr FieldRange kSubStatEntry{1, 20000};
+    static constexpr FieldRange kSubStatRange{1, 20000};
     static constexpr FieldRange kTotalAttackEntry{1, 10000};
-    static constexpr FieldRange kAttackPercentEntry{0, 500};
-    static constexpr FieldRange kBossDamageEntry{0, 1500};
-    static constexpr FieldRange kMonsterDefenseEntry{0, 500};
+    static constexpr FieldRange kAttackPercentRange{0, 500};
+    static constexpr FieldRange kBossDamageRange{0, 1500};
+    static constexpr FieldRange kMonsterDefenseRange{0, 500};
     static constexpr double kIgnoreDefenseMax = 100;
-    // The computation alone also takes 0 for these two.
     static constexpr FieldRange kMainStatValid{0, 150000};
     static constexpr FieldRange kTotalAttackValid{0, 10000};
 

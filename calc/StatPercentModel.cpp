@@ -1,17 +1,13 @@
 #include "calc/StatPercentModel.h"
 
 #include "calc/IntegerResult.h"
+#include "calc/TextScan.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace calc {
 namespace {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // Reads a leading decimal integer the way atoi does, but with a defined
 // outcome for a number too long for 32 bits: it stops growing at the limit.

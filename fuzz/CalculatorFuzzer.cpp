@@ -19,7 +19,7 @@
 #include "calc/JobCatalog.h"
 #include "calc/StatEfficiencyModel.h"
 #include "calc/StatPercentModel.h"
-#include "ui/NumberText.h"
+#include "calc/NumberText.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -39,7 +39,8 @@ namespace {
 using calc::FieldRange;
 using Limits = std::numeric_limits<double>;
 
-constexpr std::uint64_t kDefaultNanBits = 0xFFF8'0000'0000'0000;
+// The processor's NaN for an invalid operation (sign bit set on x86).
+const std::uint64_t kDefaultNanBits = std::bit_cast<std::uint64_t>(calc::DefaultNan());
 constexpr double kInt32Max = std::numeric_limits<std::int32_t>::max();
 constexpr double kInt32Min = std::numeric_limits<std::int32_t>::min();
 
@@ -124,9 +125,10 @@ bool IsResultNumberText(std::string_view text, double value)
     if (std::isinf(value))
         return text == (value < 0 ? "-inf" : "inf");
     if (std::isnan(value)) {
-        if (!std::signbit(value))
-            return text == "nan";
-        return text == (std::bit_cast<std::uint64_t>(value) == kDefaultNanBits ? "-nan(ind)" : "-nan");
+        std::string expected = std::signbit(value) ? "-nan" : "nan";
+        if (std::bit_cast<std::uint64_t>(value) == kDefaultNanBits)
+            expected += "(ind)";
+        return text == expected;
     }
     const std::string_view number = text;
     if (std::signbit(value) != text.starts_with('-'))
@@ -144,7 +146,7 @@ bool IsResultNumberText(std::string_view text, double value)
     }
     // Five decimals are within half a unit of the fifth decimal; reading
     // the text back adds at most a rounding of its own.
-    const std::optional<double> read = ui::ReadNumber(number);
+    const std::optional<double> read = calc::ReadNumber(number);
     return read && std::fabs(*read - value) <= 0.5e-5 + std::fabs(value) * Limits::epsilon();
 }
 
@@ -189,17 +191,17 @@ void FuzzStatEfficiency(FuzzedDataProvider& in)
 {
     using Model = calc::StatEfficiencyModel;
     Model model;
-    model.m_critRate = AwkwardValue(in, Model::kCritRateEntry);
-    model.m_critDamage = AwkwardValue(in, Model::kCritDamageEntry);
-    model.m_mainStatPercent = AwkwardValue(in, Model::kMainStatPercentEntry);
+    model.m_critRate = AwkwardValue(in, Model::kCritRateRange);
+    model.m_critDamage = AwkwardValue(in, Model::kCritDamageRange);
+    model.m_mainStatPercent = AwkwardValue(in, Model::kMainStatPercentRange);
     model.m_mainStat
         = AwkwardValue(in, { Model::kMainStatEntry.min, Model::kMainStatEntry.max, Model::kMainStatValid.min });
     model.m_flatMainStat = AwkwardValue(in, { 0, model.FlatMainStatCeiling(), model.m_mainStat });
-    model.m_subStat = AwkwardValue(in, Model::kSubStatEntry);
+    model.m_subStat = AwkwardValue(in, Model::kSubStatRange);
     model.m_totalAttack = AwkwardValue(in, { Model::kTotalAttackEntry.min, Model::kTotalAttackEntry.max, 0 });
-    model.m_attackPercent = AwkwardValue(in, Model::kAttackPercentEntry);
-    model.m_bossDamage = AwkwardValue(in, Model::kBossDamageEntry);
-    model.m_monsterDefense = AwkwardValue(in, Model::kMonsterDefenseEntry);
+    model.m_attackPercent = AwkwardValue(in, Model::kAttackPercentRange);
+    model.m_bossDamage = AwkwardValue(in, Model::kBossDamageRange);
+    model.m_monsterDefense = AwkwardValue(in, Model::kMonsterDefenseRange);
     model.m_ignoreDefense = AwkwardValue(in, { model.IgnoreDefenseFloor(), Model::kIgnoreDefenseMax, 0 });
 
     const bool valid = model.IsValidInput();
@@ -209,7 +211,7 @@ void FuzzStatEfficiency(FuzzedDataProvider& in)
         if (!valid && std::bit_cast<std::uint64_t>(result) != 0)
             fuzz::Fail("input that is not valid gives results of 0",
                 "row " + std::to_string(row) + ": " + fuzz::Described(result));
-        const std::string text = ui::FormatResultNumber(result);
+        const std::string text = calc::FormatResultNumber(result);
         if (!IsResultNumberText(text, result))
             fuzz::Fail("an equivalence is written as \" +\" and its number",
                 "row " + std::to_string(row) + ": " + fuzz::Described(result) + ", text \"" + text + "\"");
@@ -220,13 +222,13 @@ void FuzzAttackPower(FuzzedDataProvider& in)
 {
     using Model = calc::AttackPowerModel;
     Model model;
-    model.m_statAttack = AwkwardValue(in, Model::kStatAttackEntry);
+    model.m_statAttack = AwkwardValue(in, Model::kStatAttackRange);
     model.m_mainStat
         = AwkwardValue(in, { Model::kMainStatEntry.min, Model::kMainStatEntry.max, Model::kMainStatValid.min });
-    model.m_subStat = AwkwardValue(in, Model::kSubStatEntry);
-    model.m_damagePercent = AwkwardValue(in, Model::kPercentEntry);
-    model.m_finalDamagePercent = AwkwardValue(in, Model::kPercentEntry);
-    model.m_attackPercent = AwkwardValue(in, Model::kPercentEntry);
+    model.m_subStat = AwkwardValue(in, Model::kSubStatRange);
+    model.m_damagePercent = AwkwardValue(in, Model::kPercentRange);
+    model.m_finalDamagePercent = AwkwardValue(in, Model::kPercentRange);
+    model.m_attackPercent = AwkwardValue(in, Model::kPercentRange);
 
     // A job and weapon of the lists as the page picks them, or texts that
     // are none; the page takes the job factor when the job changes.
@@ -246,11 +248,11 @@ void FuzzAttackPower(FuzzedDataProvider& in)
     }
     const bool listed = jobIndex < jobs.size() && weaponIndex < weapons.size();
 
-    const bool refused = Model::kStatAttackEntry.Refuses(model.m_statAttack)
-        || Model::kMainStatValid.Refuses(model.m_mainStat) || Model::kSubStatEntry.Refuses(model.m_subStat)
-        || Model::kPercentEntry.Refuses(model.m_damagePercent)
-        || Model::kPercentEntry.Refuses(model.m_finalDamagePercent)
-        || Model::kPercentEntry.Refuses(model.m_attackPercent);
+    const bool refused = Model::kStatAttackRange.Refuses(model.m_statAttack)
+        || Model::kMainStatValid.Refuses(model.m_mainStat) || Model::kSubStatRange.Refuses(model.m_subStat)
+        || Model::kPercentRange.Refuses(model.m_damagePercent)
+        || Model::kPercentRange.Refuses(model.m_finalDamagePercent)
+        || Model::kPercentRange.Refuses(model.m_attackPercent);
     const bool anyNan = std::isnan(model.m_statAttack) || std::isnan(model.m_mainStat) || std::isnan(model.m_subStat)
         || std::isnan(model.m_damagePercent) || std::isnan(model.m_finalDamagePercent)
         || std::isnan(model.m_attackPercent);

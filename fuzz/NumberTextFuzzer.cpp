@@ -19,7 +19,7 @@
 // at least eight bytes, the double whose bits are its first eight bytes.
 
 #include "FuzzCheck.h"
-#include "ui/NumberText.h"
+#include "calc/NumberText.h"
 
 #include <bit>
 #include <clocale>
@@ -34,7 +34,8 @@
 
 namespace {
 
-constexpr std::uint64_t kDefaultNanBits = 0xFFF8'0000'0000'0000;
+// The processor's NaN for an invalid operation (sign bit set on x86).
+const std::uint64_t kDefaultNanBits = std::bit_cast<std::uint64_t>(calc::DefaultNan());
 constexpr std::uint64_t kQuietNanBits = 0x7FF8'0000'0000'0000;
 
 std::uint64_t Bits(double value)
@@ -57,7 +58,7 @@ bool SameValue(double a, double b)
 // program's number too, as it is neither blank nor part of a number.
 std::optional<double> OracleRead(std::string_view text)
 {
-    const std::string cut(text.substr(0, ui::kReadLength));
+    const std::string cut(text.substr(0, calc::kReadLength));
     const char* begin = cut.c_str();
     char* end = nullptr;
     const double value = std::strtod(begin, &end);
@@ -79,7 +80,7 @@ std::string Printed(const char* format, double value)
 
 void CheckRead(std::string_view input)
 {
-    const std::optional<double> read = ui::ReadNumber(input);
+    const std::optional<double> read = calc::ReadNumber(input);
     const std::optional<double> expected = OracleRead(input);
     if (read.has_value() != expected.has_value())
         fuzz::Fail("ReadNumber takes a number exactly when strtod does",
@@ -99,13 +100,13 @@ void CheckRead(std::string_view input)
 
 void CheckField(double value)
 {
-    const std::string field = ui::FormatFieldNumber(value);
+    const std::string field = calc::FormatFieldNumber(value);
     const std::string expected = Printed("%.15g", value);
     if (field != expected)
         fuzz::Fail("FormatFieldNumber writes %.15g",
             fuzz::Described(value) + ": wrote \"" + field + "\", want \"" + expected + "\"");
 
-    const std::optional<double> back = ui::ReadNumber(field);
+    const std::optional<double> back = calc::ReadNumber(field);
     const double rounded = std::strtod(expected.c_str(), nullptr);
     if (!back || !SameValue(*back, rounded))
         fuzz::Fail("a field reads back as its value rounded to 15 digits",
@@ -117,7 +118,7 @@ void CheckField(double value)
     // double range: 1.79769313486232e+308 reads as inf.
     if (std::isnan(value) || std::isinf(*back) != std::isinf(value))
         return;
-    const std::string again = ui::FormatFieldNumber(*back);
+    const std::string again = calc::FormatFieldNumber(*back);
     if (again != field)
         fuzz::Fail("a field read back writes the same text",
             fuzz::Described(value) + " wrote \"" + field + "\", read back and wrote \"" + again + "\"");
@@ -125,7 +126,7 @@ void CheckField(double value)
 
 void CheckResult(double value)
 {
-    const std::string result = ui::FormatResultNumber(value);
+    const std::string result = calc::FormatResultNumber(value);
     const std::string expected = Printed(" +%.5f", value);
     if (result != expected)
         fuzz::Fail("FormatResultNumber writes \" +%.5f\"",
@@ -152,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     CheckRead(input);
-    if (const std::optional<double> read = ui::ReadNumber(input))
+    if (const std::optional<double> read = calc::ReadNumber(input))
         CheckWritten(*read);
     if (size >= sizeof(std::uint64_t)) {
         std::uint64_t bits = 0;

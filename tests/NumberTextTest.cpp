@@ -1,4 +1,4 @@
-#include "ui/NumberText.h"
+#include "calc/NumberText.h"
 
 #include "BitExact.h"
 
@@ -16,6 +16,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 constexpr double kMax = std::numeric_limits<double>::max();
 constexpr double kTrueMin = std::numeric_limits<double>::denorm_min();
+// The NaN of 0 / 0 on the x86 processors the tables below were written for.
 const double kDefaultNan = std::bit_cast<double>(std::uint64_t{0xFFF8'0000'0000'0000});
 const double kNegativeNanWithPayload = std::bit_cast<double>(std::uint64_t{0xFFF8'0000'0000'0001});
 
@@ -126,7 +127,7 @@ const ReadCase kReadCases[] = {
 TEST(NumberText, ReadsTheLeadingNumber)
 {
     for (const ReadCase& c : kReadCases) {
-        const std::optional<double> read = ui::ReadNumber(c.text);
+        const std::optional<double> read = calc::ReadNumber(c.text);
         const std::string shown = c.text.size() > 20 ? c.text.substr(c.text.size() - 20) : c.text;
         ASSERT_EQ(read.has_value(), c.expected.has_value()) << '"' << shown << '"';
         if (read) {
@@ -137,8 +138,8 @@ TEST(NumberText, ReadsTheLeadingNumber)
 
 TEST(NumberText, NanKeepsItsSignWhenRead)
 {
-    EXPECT_FALSE(std::signbit(*ui::ReadNumber("nan")));
-    EXPECT_TRUE(std::signbit(*ui::ReadNumber("-nan")));
+    EXPECT_FALSE(std::signbit(*calc::ReadNumber("nan")));
+    EXPECT_TRUE(std::signbit(*calc::ReadNumber("-nan")));
     // The characters in brackets give no payload (the C library would put
     // 123 into the low bits): a NaN read is the plain quiet NaN, or with a
     // minus sign the default NaN.
@@ -148,10 +149,10 @@ TEST(NumberText, NanKeepsItsSignWhenRead)
         {"+nan(ind)", 0x7FF8'0000'0000'0000},
     };
     for (const auto& [text, bits] : payloads)
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(*ui::ReadNumber(text)), bits) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*calc::ReadNumber(text)), bits) << text;
     // Read and written again, a typed non-finite value looks the same.
     for (std::string_view text : {"inf", "-inf", "nan", "-nan(ind)"})
-        EXPECT_EQ(ui::FormatFieldNumber(*ui::ReadNumber(text)), text);
+        EXPECT_EQ(calc::FormatFieldNumber(*calc::ReadNumber(text)), text);
 }
 
 TEST(NumberText, WritesFieldsWithFifteenDigits)
@@ -178,7 +179,7 @@ TEST(NumberText, WritesFieldsWithFifteenDigits)
         {kNegativeNanWithPayload, "-nan"},
     };
     for (const auto& [value, text] : cases)
-        EXPECT_EQ(ui::FormatFieldNumber(value), text);
+        EXPECT_EQ(calc::FormatFieldNumber(value), text);
 }
 
 TEST(NumberText, WritesResultsWithFiveDecimals)
@@ -198,12 +199,12 @@ TEST(NumberText, WritesResultsWithFiveDecimals)
         {kDefaultNan, " +-nan(ind)"},
     };
     for (const auto& [value, text] : cases)
-        EXPECT_EQ(ui::FormatResultNumber(value), text);
+        EXPECT_EQ(calc::FormatResultNumber(value), text);
 }
 
 TEST(NumberText, WritesTheLargestResultInFull)
 {
-    const std::string text = ui::FormatResultNumber(-std::numeric_limits<double>::max());
+    const std::string text = calc::FormatResultNumber(-std::numeric_limits<double>::max());
     EXPECT_EQ(text.substr(0, 8), " +-17976");
     EXPECT_EQ(text.size(), 3 + 309 + 6u);
     EXPECT_EQ(text.substr(text.size() - 6), ".00000");
@@ -212,15 +213,37 @@ TEST(NumberText, WritesTheLargestResultInFull)
 TEST(NumberText, ZeroDividedByZeroReadsAsMinusNanInd)
 {
     volatile double zero = 0;
-    EXPECT_EQ(ui::FormatResultNumber(zero / zero), " +-nan(ind)");
+    EXPECT_EQ(calc::FormatResultNumber(zero / zero), " +-nan(ind)");
+}
+
+// "(ind)" marks the NaN that this processor's invalid operations give, found
+// at run time, not a bit pattern of one processor: x86 sets its sign bit,
+// ARM64 does not.
+TEST(NumberText, DefaultNanIsTheProcessorsOwn)
+{
+    volatile double zero = 0;
+    volatile double infinity = std::numeric_limits<double>::infinity();
+    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    EXPECT_EQ(bits(calc::DefaultNan()), bits(zero / zero));
+    EXPECT_EQ(bits(calc::DefaultNan()), bits(infinity - infinity));
+#if defined(__x86_64__) || defined(_M_X64) || defined(__i386__) || defined(_M_IX86)
+    EXPECT_EQ(bits(calc::DefaultNan()), bits(kDefaultNan));
+#endif
+    // NaNs of both signs: the one equal to the default NaN carries "(ind)".
+    const double positive = std::bit_cast<double>(std::uint64_t{0x7FF8'0000'0000'0000});
+    const double negative = std::bit_cast<double>(std::uint64_t{0xFFF8'0000'0000'0000});
+    const bool defaultIsNegative = std::signbit(calc::DefaultNan());
+    EXPECT_EQ(calc::NonFiniteText(positive), defaultIsNegative ? "nan" : "nan(ind)");
+    EXPECT_EQ(calc::NonFiniteText(negative), defaultIsNegative ? "-nan(ind)" : "-nan");
+    EXPECT_EQ(calc::FormatResultNumber(-calc::DefaultNan()), defaultIsNegative ? " +nan" : " +-nan");
 }
 
 TEST(NumberText, Messages)
 {
-    EXPECT_EQ(ui::kNotANumberMessage, "숫자를 입력하십시오.");
-    EXPECT_EQ(ui::RangeMessage(0, 1000), "0에서 1000 사이의 숫자를 입력하십시오.");
-    EXPECT_EQ(ui::RangeMessage(66.66666666666667, 100), "66.6666666666667에서 100 사이의 숫자를 입력하십시오.");
-    EXPECT_EQ(ui::RangeMessage(1, 99999999), "1에서 99999999 사이의 숫자를 입력하십시오.");
+    EXPECT_EQ(calc::kNotANumberMessage, "숫자를 입력하십시오.");
+    EXPECT_EQ(calc::RangeMessage(0, 1000), "0에서 1000 사이의 숫자를 입력하십시오.");
+    EXPECT_EQ(calc::RangeMessage(66.66666666666667, 100), "66.6666666666667에서 100 사이의 숫자를 입력하십시오.");
+    EXPECT_EQ(calc::RangeMessage(1, 99999999), "1에서 99999999 사이의 숫자를 입력하십시오.");
 }
 
 // The tests run with LOCPATH pointing at German and Korean locales made for
@@ -232,12 +255,12 @@ TEST(NumberText, IgnoresTheProcessLocale)
         if (std::string_view(name) == "de_DE.UTF-8") {
             ASSERT_STREQ(std::localeconv()->decimal_point, ",");
         }
-        EXPECT_TRUE(SameBits(*ui::ReadNumber("1.5"), 1.5)) << name;
-        EXPECT_TRUE(SameBits(*ui::ReadNumber("1,5"), 1)) << name;
-        EXPECT_EQ(ui::FormatFieldNumber(66.66666666666667), "66.6666666666667") << name;
-        EXPECT_EQ(ui::FormatFieldNumber(1234567), "1234567") << name;
-        EXPECT_EQ(ui::FormatResultNumber(10.25), " +10.25000") << name;
-        EXPECT_EQ(ui::RangeMessage(0.5, 1000), "0.5에서 1000 사이의 숫자를 입력하십시오.") << name;
+        EXPECT_TRUE(SameBits(*calc::ReadNumber("1.5"), 1.5)) << name;
+        EXPECT_TRUE(SameBits(*calc::ReadNumber("1,5"), 1)) << name;
+        EXPECT_EQ(calc::FormatFieldNumber(66.66666666666667), "66.6666666666667") << name;
+        EXPECT_EQ(calc::FormatFieldNumber(1234567), "1234567") << name;
+        EXPECT_EQ(calc::FormatResultNumber(10.25), " +10.25000") << name;
+        EXPECT_EQ(calc::RangeMessage(0.5, 1000), "0.5에서 1000 사이의 숫자를 입력하십시오.") << name;
     }
     std::setlocale(LC_ALL, "C");
 }

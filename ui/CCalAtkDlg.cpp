@@ -15,12 +15,12 @@ CCalAtkDlg::CCalAtkDlg()
 
 void CCalAtkDlg::DoDataExchange(ui::DataExchange& dx)
 {
-    dx.Number(1035, m_statAttack, kStatAttackEntry);
+    dx.Number(1035, m_statAttack, kStatAttackRange);
     dx.Number(1036, m_mainStat, kMainStatEntry);
-    dx.Number(1037, m_subStat, kSubStatEntry);
-    dx.Number(1038, m_damagePercent, kPercentEntry);
-    dx.Number(1039, m_finalDamagePercent, kPercentEntry);
-    dx.Number(1040, m_attackPercent, kPercentEntry);
+    dx.Number(1037, m_subStat, kSubStatRange);
+    dx.Number(1038, m_damagePercent, kPercentRange);
+    dx.Number(1039, m_finalDamagePercent, kPercentRange);
+    dx.Number(1040, m_attackPercent, kPercentRange);
     dx.Bind(res::IDC_JOB, m_jobCombo);
     dx.Bind(res::IDC_WEAPON, m_weaponCombo);
 }

@@ -3,8 +3,9 @@
 #include "res/ResourceIds.h"
 #include "ui/CAboutDlg.h"
 #include "ui/DataExchange.h"
+#include "ui/EfficiencyInputGroups.h"
 #include "ui/MessageMap.h"
-#include "ui/NumberText.h"
+#include "calc/NumberText.h"
 
 #include <algorithm>
 #include <array>
@@ -14,8 +15,7 @@
 
 namespace {
 
-using Model = calc::StatEfficiencyModel;
-using Field = double Model::*;
+using namespace ui::efficiency;
 
 constexpr int kRowCount = Model::kResultCount;
 
@@ -34,46 +34,6 @@ constexpr std::array<ResultRow, kRowCount> kResultRows{{
     {"보공", "%"},
     {"방무", "%"},
     {"공(마력)", ""},
-}};
-
-// The inputs fall into groups; a group is needed by the rows listed and its
-// fields go back to their start values when no checked row needs it.
-struct InputGroup {
-    std::span<const int> controls;
-    std::span<const int> rows;
-    std::span<const Field> fields;
-};
-
-constexpr int kCriticalControls[] = {1024, 1025, 1035, 1036};
-constexpr int kMainStatControls[] = {1026, 1027, 1028, 1029, 1037, 1038, 1039, 1040, res::IDC_EFF_HELP};
-constexpr int kTotalAttackControls[] = {1030, 1041};
-constexpr int kAttackPercentControls[] = {1031, 1042};
-constexpr int kBossDamageControls[] = {1032, 1043};
-constexpr int kDefenseControls[] = {1033, 1034, 1044, 1045};
-
-constexpr int kCriticalRows[] = {2};
-constexpr int kMainStatRows[] = {0, 1, 2, 3, 4};
-constexpr int kTotalAttackRows[] = {0, 3, 7};
-constexpr int kAttackPercentRows[] = {4, 5, 6};
-constexpr int kBossDamageRows[] = {5, 7};
-constexpr int kDefenseRows[] = {6};
-
-constexpr Field kCriticalFields[] = {&Model::m_critRate, &Model::m_critDamage};
-constexpr Field kMainStatFields[] = {&Model::m_mainStat, &Model::m_mainStatPercent, &Model::m_flatMainStat,
-                                     &Model::m_subStat};
-constexpr Field kTotalAttackFields[] = {&Model::m_totalAttack};
-constexpr Field kAttackPercentFields[] = {&Model::m_attackPercent};
-constexpr Field kBossDamageFields[] = {&Model::m_bossDamage};
-constexpr Field kDefenseFields[] = {&Model::m_ignoreDefense, &Model::m_monsterDefense};
-
-constexpr int kMainStatGroup = 1;
-constexpr std::array<InputGroup, 6> kGroups{{
-    {kCriticalControls, kCriticalRows, kCriticalFields},
-    {kMainStatControls, kMainStatRows, kMainStatFields},
-    {kTotalAttackControls, kTotalAttackRows, kTotalAttackFields},
-    {kAttackPercentControls, kAttackPercentRows, kAttackPercentFields},
-    {kBossDamageControls, kBossDamageRows, kBossDamageFields},
-    {kDefenseControls, kDefenseRows, kDefenseFields},
 }};
 
 bool GroupServesRow(const InputGroup& group, int row)
@@ -108,16 +68,16 @@ CQuorinDlg::CQuorinDlg()
 
 void CQuorinDlg::DoDataExchange(ui::DataExchange& dx)
 {
-    dx.Number(1035, m_critRate, kCritRateEntry);
-    dx.Number(1036, m_critDamage, kCritDamageEntry);
-    dx.Number(1037, m_mainStatPercent, kMainStatPercentEntry);
+    dx.Number(1035, m_critRate, kCritRateRange);
+    dx.Number(1036, m_critDamage, kCritDamageRange);
+    dx.Number(1037, m_mainStatPercent, kMainStatPercentRange);
     dx.Number(1038, m_mainStat, kMainStatEntry);
     dx.Number(1039, m_flatMainStat, {0, FlatMainStatCeiling()});
-    dx.Number(1040, m_subStat, kSubStatEntry);
+    dx.Number(1040, m_subStat, kSubStatRange);
     dx.Number(1041, m_totalAttack, kTotalAttackEntry);
-    dx.Number(1042, m_attackPercent, kAttackPercentEntry);
-    dx.Number(1043, m_bossDamage, kBossDamageEntry);
-    dx.Number(1044, m_monsterDefense, kMonsterDefenseEntry);
+    dx.Number(1042, m_attackPercent, kAttackPercentRange);
+    dx.Number(1043, m_bossDamage, kBossDamageRange);
+    dx.Number(1044, m_monsterDefense, kMonsterDefenseRange);
     dx.Number(1045, m_ignoreDefense, {IgnoreDefenseFloor(), kIgnoreDefenseMax});
 }
 
@@ -153,7 +113,7 @@ void CQuorinDlg::OnOptionClicked(int box)
         EnableItem(resultLabel, true);
         EnableItem(equationLabel, true);
         for (int group = 0; group < static_cast<int>(kGroups.size()); ++group) {
-            if (group != kMainStatGroup && GroupServesRow(kGroups[group], row))
+            if (group != kMainStat && GroupServesRow(kGroups[group], row))
                 EnableGroup(group, true);
         }
     } else {
@@ -161,11 +121,10 @@ void CQuorinDlg::OnOptionClicked(int box)
         AnnounceRow(row);
         EnableItem(resultLabel, false);
         EnableItem(equationLabel, false);
-        // Later groups are released first; the main-stat group has its own rule.
+        // The main-stat group has its own rule, below.
         bool released = false;
-        for (int group = static_cast<int>(kGroups.size()) - 1; group >= 0; --group) {
-            if (group == kMainStatGroup || !GroupServesRow(kGroups[group], row)
-                || IsUsedByAnotherCheckedRow(group, row))
+        for (const Group group : kReleaseOrder) {
+            if (!GroupServesRow(kGroups[group], row) || IsUsedByAnotherCheckedRow(group, row))
                 continue;
             EnableGroup(group, false);
             ResetGroup(group);
@@ -179,11 +138,11 @@ void CQuorinDlg::OnOptionClicked(int box)
 
 void CQuorinDlg::RefreshMainStatInputs()
 {
-    const bool needed = std::ranges::any_of(kGroups[kMainStatGroup].rows,
+    const bool needed = std::ranges::any_of(kGroups[kMainStat].rows,
                                             [this](int row) { return IsChecked(res::IDC_OPTION_FIRST + row); });
-    EnableGroup(kMainStatGroup, needed);
+    EnableGroup(kMainStat, needed);
     if (!needed) {
-        ResetGroup(kMainStatGroup);
+        ResetGroup(kMainStat);
         UpdateData(false);
     }
 }
@@ -217,7 +176,7 @@ void CQuorinDlg::OnCalculate()
             m_results[row] = 0;
         const ResultRow& text = kResultRows[row];
         SetItemText(res::IDC_RESULT_FIRST + row,
-                    std::string(text.prefix) + ui::FormatResultNumber(m_results[row]) + std::string(text.suffix));
+                    std::string(text.prefix) + calc::FormatResultNumber(m_results[row]) + std::string(text.suffix));
         AnnounceRow(row);
     }
     UpdateData(false);

@@ -1,7 +1,7 @@
 #include "ui/DataExchange.h"
 
 #include "ui/Dialog.h"
-#include "ui/NumberText.h"
+#include "calc/NumberText.h"
 
 #include <optional>
 #include <string>
@@ -19,19 +19,19 @@ void DataExchange::Number(int editId, double& field, calc::FieldRange range)
     if (m_failed)
         return;
     if (!m_saving) {
-        const std::string text = FormatFieldNumber(field);
+        const std::string text = calc::FormatFieldNumber(field);
         if (m_dialog.GetItemText(editId) != text)
             m_dialog.SetItemText(editId, text);
         return;
     }
-    const std::optional<double> number = ReadNumber(m_dialog.GetItemText(editId));
+    const std::optional<double> number = calc::ReadNumber(m_dialog.GetItemText(editId));
     if (!number) {
-        Fail(editId, kNotANumberMessage);
+        Fail(editId, calc::kNotANumberMessage);
         return;
     }
     field = *number;
     if (range.Refuses(field))
-        Fail(editId, RangeMessage(range.min, range.max));
+        Fail(editId, calc::RangeMessage(range.min, range.max));
 }
 
 void DataExchange::Fail(int editId, std::string_view message)

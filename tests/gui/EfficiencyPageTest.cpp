@@ -5,7 +5,7 @@
 #include "GuiTestSupport.h"
 
 #include "calc/StatEfficiencyModel.h"
-#include "ui/NumberText.h"
+#include "calc/NumberText.h"
 #include "ui/qt/Utf8.h"
 
 #include <QAccessible>
@@ -70,7 +70,7 @@ QStringList LabelsOf(const calc::StatEfficiencyModel& model)
 {
     QStringList labels;
     for (int row = 0; row < kRowCount; ++row) {
-        labels << QString::fromUtf8(kRowTexts[row].prefix) + ui::FromUtf8(ui::FormatResultNumber(model.m_results[row]))
+        labels << QString::fromUtf8(kRowTexts[row].prefix) + ui::FromUtf8(calc::FormatResultNumber(model.m_results[row]))
                 + QString::fromUtf8(kRowTexts[row].suffix);
     }
     return labels;

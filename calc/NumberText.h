@@ -8,7 +8,7 @@
 // and the data-entry messages. Every text is UTF-8 and nothing here depends
 // on the C locale or the user's regional settings: the full stop is always
 // the decimal separator.
-namespace ui {
+namespace calc {
 
 // Only this many characters of an edit box are looked at.
 inline constexpr std::size_t kReadLength = 399;
@@ -32,8 +32,12 @@ std::string FormatFieldNumber(double value);
 std::string FormatResultNumber(double value);
 
 // Non-finite values read the same in every text: inf, -inf, nan, -nan, and
-// -nan(ind) for the default NaN that 0 divided by 0 produces.
+// "(ind)" after the NaN for the default NaN that 0 divided by 0 produces
+// ("-nan(ind)" on x86, whose default NaN has the sign bit set).
 std::string_view NonFiniteText(double value);
+
+// The NaN this processor gives for an invalid operation such as 0 / 0.
+double DefaultNan();
 
 inline constexpr std::string_view kNotANumberMessage = "숫자를 입력하십시오.";
 inline constexpr std::string_view kRangeMessageTemplate = "%1에서 %2 사이의 숫자를 입력하십시오.";
@@ -41,4 +45,4 @@ inline constexpr std::string_view kRangeMessageTemplate = "%1에서 %2 사이의
 // The range message with both bounds in the 15-digit form.
 std::string RangeMessage(double min, double max);
 
-} // namespace ui
+} // namespace calc

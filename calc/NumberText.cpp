@@ -1,4 +1,6 @@
-#include "ui/NumberText.h"
+#include "calc/NumberText.h"
+
+#include "calc/TextScan.h"
 
 #include <algorithm>
 #include <array>
@@ -8,22 +10,9 @@
 #include <cstdint>
 #include <limits>
 
-namespace ui {
+namespace calc {
 namespace {
 
-// The NaN that an invalid operation such as 0 / 0 produces on x86: sign bit
-// set, quiet bit set, no payload. The program shows it as "-nan(ind)".
-constexpr std::uint64_t kDefaultNanBits = 0xFFF8'0000'0000'0000;
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 bool IsHexDigit(char c)
 {
@@ -146,6 +135,17 @@ std::string ToChars(std::array<char, N>& buffer, double value, std::chars_format
 
 } // namespace
 
+double DefaultNan()
+{
+    // Worked out at run time: a compiler folding 0.0 / 0.0 picks a NaN of
+    // its own, which need not be the processor's.
+    static const double nan = [] {
+        volatile double zero = 0.0;
+        return zero / zero;
+    }();
+    return nan;
+}
+
 std::optional<double> ReadNumber(std::string_view text)
 {
     text = text.substr(0, kReadLength);
@@ -175,9 +175,10 @@ std::string_view NonFiniteText(double value)
 {
     if (std::isinf(value))
         return value < 0 ? "-inf" : "inf";
-    if (std::bit_cast<std::uint64_t>(value) == kDefaultNanBits)
-        return "-nan(ind)";
-    return std::signbit(value) ? "-nan" : "nan";
+    const bool isDefault = std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(DefaultNan());
+    if (std::signbit(value))
+        return isDefault ? "-nan(ind)" : "-nan";
+    return isDefault ? "nan(ind)" : "nan";
 }
 
 std::string FormatFieldNumber(double value)
@@ -206,4 +207,4 @@ std::string RangeMessage(double min, double max)
     return text;
 }
 
-} // namespace ui
+} // namespace calc
