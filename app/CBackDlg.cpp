@@ -104,13 +104,13 @@ void CBackDlg::OnTabSelChange()
     }
 }
 
-// 22 pixels, unless a larger font makes the tabs taller: a page never covers
-// the tab names.
+// 22 pixels, unless a larger font draws the tab names lower: a page never
+// covers them.
 int CBackDlg::PageTop() const
 {
     int top = kPageTop;
     for (int index = 0; index < m_tab.GetItemCount(); ++index)
-        top = std::max(top, m_tab.GetItemRect(index).Bottom());
+        top = std::max(top, m_tab.GetLabelRect(index).Bottom());
     return top;
 }
 

@@ -41,7 +41,7 @@ public:
     int GetCurSel() const { return m_dialog->TabGetCurSel(m_id); }
     void SetCurSel(int index) { m_dialog->TabSetCurSel(m_id, index); }
     int GetItemCount() const { return m_dialog->TabItemCount(m_id); }
-    PixelRect GetItemRect(int index) const { return m_dialog->TabItemRect(m_id, index); }
+    PixelRect GetLabelRect(int index) const { return m_dialog->TabLabelRect(m_id, index); }
     PixelRect Rect() const { return m_dialog->ItemRect(m_id); }
 };
 

@@ -170,9 +170,9 @@ int Dialog::TabItemCount(int controlId) const
     return m_window->TabItemCount(controlId);
 }
 
-PixelRect Dialog::TabItemRect(int controlId, int index) const
+PixelRect Dialog::TabLabelRect(int controlId, int index) const
 {
-    return m_window->TabItemRect(controlId, index);
+    return m_window->TabLabelRect(controlId, index);
 }
 
 void Dialog::AppendWindowMenuItem(int command, std::string_view text)

@@ -104,8 +104,8 @@ public:
     int TabGetCurSel(int controlId) const;
     void TabSetCurSel(int controlId, int index);
     int TabItemCount(int controlId) const;
-    // Where a tab sits in its control, in the control's pixels.
-    PixelRect TabItemRect(int controlId, int index) const;
+    // Where a tab's name is drawn, in the tab control's pixels.
+    PixelRect TabLabelRect(int controlId, int index) const;
 
     // The window's own menu: the system menu on Windows, the window's
     // context menu elsewhere. Choosing the item calls OnSysCommand.

@@ -49,7 +49,7 @@ public:
     virtual int TabGetCurSel(int controlId) const = 0;
     virtual void TabSetCurSel(int controlId, int index) = 0;
     virtual int TabItemCount(int controlId) const = 0;
-    virtual PixelRect TabItemRect(int controlId, int index) const = 0;
+    virtual PixelRect TabLabelRect(int controlId, int index) const = 0;
 
     virtual void AppendWindowMenuItem(int command, std::string_view text) = 0;
     virtual void SetTitle(std::string_view title) = 0;

@@ -20,21 +20,31 @@ namespace {
 
 using Finish = MainWindowTest;
 
-// Pages start 22 pixels down the tab control, or below the tabs when a
-// larger font makes them taller (this test also runs with QT_FONT_DPI=144).
+// Pages start 22 pixels down the tab control, or below the tab names when a
+// larger font draws them lower (this test also runs with QT_FONT_DPI=144 and no scaling).
 TEST_F(Finish, PagesNeverCoverTheTabNames)
 {
     QTabBar* tabs = TabBar(Main());
     QWidget* tabControl = Widget(Main()).Item(res::IDC_TAB);
-    int stripBottom = 0;
-    for (int i = 0; i < tabs->count(); ++i)
-        stripBottom = std::max(stripBottom, tabs->mapTo(tabControl, tabs->tabRect(i).bottomLeft()).y() + 1);
+    const QFontMetrics metrics(tabs->font());
+    int namesBottom = 0;
+    for (int i = 0; i < tabs->count(); ++i) {
+        // The name's glyphs, centred in the tab as the style draws them.
+        const QRect tab = tabs->tabRect(i);
+        const int glyphsBottom = tab.center().y() + (metrics.height() + 1) / 2;
+        namesBottom = std::max(namesBottom, tabs->mapTo(tabControl, QPoint(0, glyphsBottom)).y() + 1);
+    }
     if (qEnvironmentVariable("QT_FONT_DPI") == "144") {
-        ASSERT_GT(stripBottom, 22) << "the larger font should make the strip taller than 22 pixels";
+        ASSERT_GT(namesBottom, 22) << "the larger font should draw the names below 22 pixels";
+    } else {
+        ASSERT_LE(namesBottom, 22) << "the names fit above 22 pixels at the usual size";
     }
     for (ui::Dialog* page : Main().Pages()) {
         const QRect placed = Widget(*page).geometry();
-        EXPECT_EQ(placed.top(), std::max(22, stripBottom)) << Widget(*page).objectName().toStdString();
+        EXPECT_GE(placed.top(), namesBottom) << Widget(*page).objectName().toStdString();
+        if (namesBottom <= 22) {
+            EXPECT_EQ(placed.top(), 22);
+        }
         EXPECT_EQ(placed.size(), tabControl->size());
     }
 }

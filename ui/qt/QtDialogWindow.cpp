@@ -303,12 +303,12 @@ int QtDialogWindow::TabItemCount(int controlId) const
     return tabs ? tabs->GetItemCount() : 0;
 }
 
-PixelRect QtDialogWindow::TabItemRect(int controlId, int index) const
+PixelRect QtDialogWindow::TabLabelRect(int controlId, int index) const
 {
     const auto* tabs = ItemAs<TabControl>(controlId);
     if (!tabs)
         return {};
-    const QRect rect = tabs->ItemRect(index);
+    const QRect rect = tabs->LabelRect(index);
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 

@@ -65,7 +65,7 @@ public:
     int TabGetCurSel(int controlId) const override;
     void TabSetCurSel(int controlId, int index) override;
     int TabItemCount(int controlId) const override;
-    PixelRect TabItemRect(int controlId, int index) const override;
+    PixelRect TabLabelRect(int controlId, int index) const override;
 
     void AppendWindowMenuItem(int command, std::string_view text) override;
     void SetTitle(std::string_view title) override;

@@ -1,5 +1,6 @@
 #include "ui/qt/TabControl.h"
 
+#include <QFontMetrics>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
@@ -48,9 +49,13 @@ int TabControl::GetItemCount() const
     return m_bar->count();
 }
 
-QRect TabControl::ItemRect(int index) const
+// The style centres a tab's name in the tab: a line of the bar's font.
+QRect TabControl::LabelRect(int index) const
 {
-    return m_bar->tabRect(index).translated(m_bar->pos());
+    const QRect tab = m_bar->tabRect(index);
+    const int lineHeight = QFontMetrics(m_bar->font()).height();
+    const int top = tab.center().y() - lineHeight / 2;
+    return QRect(tab.x(), top, tab.width(), lineHeight + 1).translated(m_bar->pos());
 }
 
 void TabControl::paintEvent(QPaintEvent*)

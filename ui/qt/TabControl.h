@@ -22,8 +22,8 @@ public:
     // Selects a tab as if the user had picked it.
     void SelectByUser(int index);
     int GetItemCount() const;
-    // Where a tab sits, in this control's pixels.
-    QRect ItemRect(int index) const;
+    // Where a tab's name is drawn, in this control's pixels.
+    QRect LabelRect(int index) const;
     QTabBar* TabBar() const { return m_bar; }
 
 signals:
