@@ -68,6 +68,7 @@ int CQuorinApp::Run(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUORIN_VERSION_STRING));
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORIN_APP_ID));
     RegisterForRestart();
+    ui::UseDialogFontEverywhere();
     ui::LoadQtKoreanTexts();
 
     CBackDlg mainWindow;

@@ -15,7 +15,9 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
     QApplication application(argc, argv);
-    ui::LoadQtKoreanTexts(); // as the program does
+    // As the program starts.
+    ui::UseDialogFontEverywhere();
+    ui::LoadQtKoreanTexts();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

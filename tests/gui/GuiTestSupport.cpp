@@ -3,6 +3,8 @@
 #include "ui/qt/TabControl.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTest>
@@ -57,6 +59,11 @@ void MainWindowTest::SetUp()
     m_main->Create();
     m_main->ShowWindow(true);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Widget(*m_main)));
+    // The hidden pages get their controls right after the first frame.
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        const auto pages = m_main->Pages();
+        return std::ranges::all_of(pages, [](const ui::Dialog* page) { return page->HasWindow(); });
+    }));
 }
 
 void MainWindowTest::TearDown()

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -41,14 +42,33 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog)
 
 void QtDialogWindow::Create(DialogWindow* parent, int hostControlId)
 {
+    const bool visible = m_dialog.Template().visibleWhenCreated;
     if (parent) {
         auto* owner = static_cast<QtDialogWindow*>(parent);
         QWidget* host = hostControlId != 0 ? owner->Item(hostControlId) : nullptr;
         setParent(host ? host : owner, Qt::Widget);
+        // A hidden page is not needed for the first frame: its controls are
+        // made once the window has been painted, or as soon as anything asks
+        // for them, whichever comes first.
+        if (!visible) {
+            if (auto* top = qobject_cast<QtDialogWindow*>(owner->window())) {
+                top->m_deferredPages.emplace_back(this);
+                return;
+            }
+        }
     }
     EnsureCreated();
-    if (m_dialog.Template().visibleWhenCreated)
+    if (visible)
         show();
+}
+
+void QtDialogWindow::CreateDeferredPages()
+{
+    for (const QPointer<QtDialogWindow>& page : m_deferredPages) {
+        if (page)
+            page->EnsureCreated();
+    }
+    m_deferredPages.clear();
 }
 
 int QtDialogWindow::RunModal(DialogWindow* owner)
@@ -85,7 +105,8 @@ void QtDialogWindow::EnsureCreated()
     } else {
         // A page paints its own background over whatever holds it.
         setAutoFillBackground(true);
-        resize(size);
+        if (!m_placed)
+            resize(size);
     }
     m_items = BuildControls(layout, this, units);
     ConnectNotifications();
@@ -145,6 +166,7 @@ void QtDialogWindow::AddTabShortcuts(TabControl* tabs)
 
 QWidget* QtDialogWindow::Item(int controlId) const
 {
+    const_cast<QtDialogWindow*>(this)->EnsureCreated();
     const auto it = m_items.find(controlId);
     return it == m_items.end() ? nullptr : it->second;
 }
@@ -161,6 +183,7 @@ bool QtDialogWindow::IsVisible() const
 
 void QtDialogWindow::Move(const PixelRect& rect)
 {
+    m_placed = true;
     setGeometry(rect.x, rect.y, rect.width, rect.height);
 }
 
@@ -433,6 +456,8 @@ void QtDialogWindow::PressDefaultButtonOrOk()
 
 void QtDialogWindow::paintEvent(QPaintEvent* event)
 {
+    if (!m_deferredPages.empty())
+        QTimer::singleShot(0, this, &QtDialogWindow::CreateDeferredPages);
     QDialog::paintEvent(event);
     if (m_dialog.Template().thinBorder) {
         QPainter painter(this);

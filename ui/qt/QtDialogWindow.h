@@ -3,6 +3,7 @@
 #include "ui/DialogWindow.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <map>
 #include <utility>
@@ -82,6 +83,7 @@ protected:
 
 private:
     void EnsureCreated();
+    void CreateDeferredPages();
     void ConnectNotifications();
     void AddTabShortcuts(TabControl* tabs);
     void PressDefaultButtonOrOk();
@@ -92,6 +94,9 @@ private:
     std::map<int, QWidget*> m_items;
     std::vector<std::pair<int, QString>> m_windowMenu;
     bool m_created = false;
+    bool m_placed = false; // moved into its host before its controls were made
+    // Hidden child pages whose controls are made after the first frame.
+    std::vector<QPointer<QtDialogWindow>> m_deferredPages;
 };
 
 // The Qt window of a dialog.

@@ -1,12 +1,19 @@
 #include "ui/qt/QtSetup.h"
 
-#include <QCoreApplication>
+#include "ui/qt/DialogUnits.h"
+
+#include <QApplication>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 namespace ui {
+
+void UseDialogFontEverywhere()
+{
+    QApplication::setFont(DialogFont(9));
+}
 
 bool LoadQtKoreanTexts()
 {
