@@ -59,11 +59,7 @@ void MainWindowTest::SetUp()
     m_main->Create();
     m_main->ShowWindow(true);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Widget(*m_main)));
-    // The hidden pages get their controls right after the first frame.
-    ASSERT_TRUE(QTest::qWaitFor([this] {
-        const auto pages = m_main->Pages();
-        return std::ranges::all_of(pages, [](const ui::Dialog* page) { return page->HasWindow(); });
-    }));
+
 }
 
 void MainWindowTest::TearDown()
@@ -86,6 +82,7 @@ namespace {
 
 template <class Control> Control* Find(const ui::Dialog& dialog, int id)
 {
+    Widget(dialog).EnsureCreated(); // a page not shown yet has no controls
     auto* widget = Widget(dialog).findChild<Control*>(QStringLiteral("ctl%1").arg(id));
     EXPECT_NE(widget, nullptr) << Widget(dialog).objectName().toStdString() << " has no control " << id;
     return widget;

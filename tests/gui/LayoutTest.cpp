@@ -59,6 +59,9 @@ protected:
         MainWindowTest::SetUp();
         Widget(m_about).show();
         m_dialogs = {&Main(), &Efficiency(), &Attack(), &StatPercent(), &m_about};
+        // The pages not shown yet get their controls.
+        for (const ui::Dialog* dialog : m_dialogs)
+            Widget(*dialog).EnsureCreated();
     }
     void TearDown() override
     {

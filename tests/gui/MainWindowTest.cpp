@@ -277,12 +277,15 @@ TEST_F(MainWindow, EveryPageOpensTheSameAboutBox)
 namespace guitest {
 namespace {
 
-// Hidden pages get their controls after the first frame, or as soon as they
-// are needed; a copy on a tab change reaches a page either way.
+// Hidden pages get their controls when they are first shown or asked for; a
+// copy on a tab change reaches a page either way.
 TEST(StartUp, HiddenPagesAreMadeWhenFirstNeeded)
 {
     CBackDlg main;
-    main.Create(); // not shown: nothing has been painted yet
+    main.Create();
+    main.ShowWindow(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Widget(main)));
+    QTest::qWait(20);
     EXPECT_TRUE(main.m_effPage.HasWindow());
     EXPECT_FALSE(main.m_atkPage.HasWindow());
     EXPECT_FALSE(main.m_statPage.HasWindow());

@@ -47,28 +47,15 @@ void QtDialogWindow::Create(DialogWindow* parent, int hostControlId)
         auto* owner = static_cast<QtDialogWindow*>(parent);
         QWidget* host = hostControlId != 0 ? owner->Item(hostControlId) : nullptr;
         setParent(host ? host : owner, Qt::Widget);
-        // A hidden page is not needed for the first frame: its controls are
-        // made once the window has been painted, or as soon as anything asks
-        // for them, whichever comes first.
-        if (!visible) {
-            if (auto* top = qobject_cast<QtDialogWindow*>(owner->window())) {
-                top->m_deferredPages.emplace_back(this);
-                return;
-            }
-        }
+        // A hidden page costs nothing until it is first shown or anything
+        // asks for one of its controls: then its controls are made and its
+        // OnInitDialog runs, on the fields as they are by then.
+        if (!visible)
+            return;
     }
     EnsureCreated();
     if (visible)
         show();
-}
-
-void QtDialogWindow::CreateDeferredPages()
-{
-    for (const QPointer<QtDialogWindow>& page : m_deferredPages) {
-        if (page)
-            page->EnsureCreated();
-    }
-    m_deferredPages.clear();
 }
 
 int QtDialogWindow::RunModal(DialogWindow* owner)
@@ -391,7 +378,10 @@ void QtDialogWindow::SetTitle(std::string_view title)
 
 void QtDialogWindow::SetProgramIcon()
 {
-    setWindowIcon(ProgramIcon());
+    if (isVisible())
+        setWindowIcon(ProgramIcon());
+    else
+        m_iconPending = true;
 }
 
 void QtDialogWindow::MessageBox(std::string_view text, MessageIcon icon)
@@ -456,8 +446,11 @@ void QtDialogWindow::PressDefaultButtonOrOk()
 
 void QtDialogWindow::paintEvent(QPaintEvent* event)
 {
-    if (!m_deferredPages.empty())
-        QTimer::singleShot(0, this, &QtDialogWindow::CreateDeferredPages);
+    if (m_iconPending) {
+        // The icon is no part of the first frame.
+        m_iconPending = false;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
+    }
     QDialog::paintEvent(event);
     if (m_dialog.Template().thinBorder) {
         QPainter painter(this);

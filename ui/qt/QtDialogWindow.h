@@ -3,7 +3,6 @@
 #include "ui/DialogWindow.h"
 
 #include <QDialog>
-#include <QPointer>
 
 #include <map>
 #include <utility>
@@ -31,6 +30,11 @@ class QtDialogWindow : public QDialog, public DialogWindow {
 
 public:
     explicit QtDialogWindow(Dialog& dialog);
+
+    // Makes the window's controls and runs the dialog's OnInitDialog, unless
+    // that has been done. A hidden page waits for this until it is shown or
+    // one of its controls is asked for.
+    void EnsureCreated();
 
     // The control with this number, or nullptr.
     QWidget* Item(int controlId) const;
@@ -82,8 +86,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void EnsureCreated();
-    void CreateDeferredPages();
+
     void ConnectNotifications();
     void AddTabShortcuts(TabControl* tabs);
     void PressDefaultButtonOrOk();
@@ -95,8 +98,7 @@ private:
     std::vector<std::pair<int, QString>> m_windowMenu;
     bool m_created = false;
     bool m_placed = false; // moved into its host before its controls were made
-    // Hidden child pages whose controls are made after the first frame.
-    std::vector<QPointer<QtDialogWindow>> m_deferredPages;
+    bool m_iconPending = false; // set once the first frame is painted
 };
 
 // The Qt window of a dialog.
