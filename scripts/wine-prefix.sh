@@ -12,7 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 
 # Raise this when the settings below change, so that old prefixes are made
 # again.
-readonly PREFIX_VERSION=3
+readonly PREFIX_VERSION=4
 readonly stamp="$WINEPREFIX/.quorin-prefix-version"
 
 mkdir -p "$(dirname "$WINEPREFIX")"
