@@ -123,7 +123,7 @@ TEST_P(BadEntry, IsReportedAndGetsTheFocus)
     EXPECT_EQ(shown[0].icon, ui::MessageIcon::Exclamation);
 
     const FocusedControl focus = User().Focus();
-    EXPECT_EQ(focus.dialog, &page);
+    EXPECT_EQ(focus.window, &page.Window());
     EXPECT_EQ(focus.controlId, test.focusedEdit);
     if (test.wholeTextSelected) {
         EXPECT_EQ(focus.selectionStart, 0);

@@ -182,8 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, StayOpen,
 TEST_F(MainWindow, WindowMenuEndsWithTheAboutItem)
 {
     const Texts items = User().WindowMenuItems(Main());
-    ASSERT_GE(items.size(), 2u);
-    EXPECT_EQ(items[items.size() - 2], "");
+    ASSERT_FALSE(items.empty());
     EXPECT_EQ(items.back(), "모아셈 정보(&A)...");
 }
 

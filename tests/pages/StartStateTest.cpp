@@ -21,7 +21,7 @@ TEST_F(StartState, TheFirstOfThreeTabsIsShown)
 TEST_F(StartState, TheFocusIsInTheFirstEditBox)
 {
     const FocusedControl focus = User().Focus();
-    EXPECT_EQ(focus.dialog, &Efficiency());
+    EXPECT_EQ(focus.window, &Efficiency().Window());
     EXPECT_EQ(focus.controlId, 1035);
 }
 
@@ -77,7 +77,7 @@ TEST_P(TabOrder, FollowsTheTemplate)
     for (int expected : page.order) {
         User().Press(Keys::Tab);
         const FocusedControl focus = User().Focus();
-        EXPECT_EQ(focus.dialog, pages[page.tab]);
+        EXPECT_EQ(focus.window, &pages[page.tab]->Window());
         EXPECT_EQ(focus.controlId, expected);
     }
     EXPECT_TRUE(Messages().empty());

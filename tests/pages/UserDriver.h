@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Dialog.h"
+#include "ui/DialogWindow.h"
 
 #include <memory>
 #include <optional>
@@ -36,7 +37,7 @@ struct ShownWindow {
 
 // The control that has the keyboard focus.
 struct FocusedControl {
-    const ui::Dialog* dialog = nullptr; // the dialog holding it, when it is one of the program's
+    const ui::DialogWindow* window = nullptr; // the window of the program's dialog holding it
     int controlId = 0;
     // An edit box's selection, in characters.
     int selectionStart = 0;

@@ -237,7 +237,7 @@ public:
         if (!focused)
             return focus;
         if (const Win32DialogWindow* holder = Win32DialogWindow::FromHandle(GetParent(focused)))
-            focus.dialog = &holder->DialogObject();
+            focus.window = holder;
         focus.controlId = GetDlgCtrlID(focused);
         if (ClassOf(focused) == L"Edit") {
             DWORD start = 0;

@@ -144,6 +144,16 @@ TEST_F(WindowStructure, MainWindowCarriesTheProgramsIcon)
     EXPECT_EQ(SendMessageW(main, WM_QUERYDRAGICON, 0, 0), big);
 }
 
+TEST_F(WindowStructure, SystemMenuEndsWithASeparatorAndTheAboutItem)
+{
+    HMENU menu = GetSystemMenu(HandleOf(Main()), FALSE);
+    ASSERT_NE(menu, nullptr);
+    const int count = GetMenuItemCount(menu);
+    ASSERT_GE(count, 2);
+    EXPECT_NE(GetMenuState(menu, static_cast<UINT>(count - 2), MF_BYPOSITION) & MF_SEPARATOR, 0u);
+    EXPECT_EQ(GetMenuItemID(menu, count - 1), static_cast<UINT>(res::IDM_ABOUTBOX));
+}
+
 TEST_F(WindowStructure, AboutBoxShowsTheProgramsIcon)
 {
     CAboutDlg about;
