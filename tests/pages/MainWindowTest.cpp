@@ -150,11 +150,8 @@ TEST_P(StayOpen, KeyChangesNothing)
     if (test.tab != 0)
         ChooseTab(test.tab);
     User().Type(page, 1036, "1234"); // typed, not taken in
-    if (test.focusedControl != 1036) {
-        // From the tab control, Tab goes to the page's first control.
-        ChooseTab(test.tab);
-        User().Press(Keys::Tab);
-    }
+    if (test.focusedControl != 1036) // a click on the list, which changes nothing
+        User().Pick(page, test.focusedControl, SelectedItem(page, test.focusedControl));
     ASSERT_EQ(User().Focus().controlId, test.focusedControl);
     const Texts typed = TextsOf(page, edits[test.tab]);
     const std::string result = page.GetItemText(results[test.tab]);

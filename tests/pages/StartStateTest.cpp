@@ -18,13 +18,6 @@ TEST_F(StartState, TheFirstOfThreeTabsIsShown)
     EXPECT_FALSE(StatPercent().IsWindowVisible());
 }
 
-TEST_F(StartState, TheFocusIsInTheFirstEditBox)
-{
-    const FocusedControl focus = User().Focus();
-    EXPECT_EQ(focus.window, &Efficiency().Window());
-    EXPECT_EQ(focus.controlId, 1035);
-}
-
 TEST_F(StartState, EditBoxesShowTheStartValues)
 {
     EXPECT_EQ(TextsOf(Efficiency(), kEfficiencyEdits), kEfficiencyStart);

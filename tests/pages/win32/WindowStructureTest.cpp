@@ -81,6 +81,15 @@ TEST_F(WindowStructure, MainWindowIsADialogCaptionedWithTheProgramsName)
     EXPECT_TRUE(HasExStyle(main, WS_EX_DLGMODALFRAME));
 }
 
+// The dialog manager puts the focus on the first tab stop, which is inside
+// the page shown.
+TEST_F(WindowStructure, TheFocusStartsInTheFirstEditBox)
+{
+    const FocusedControl focus = User().Focus();
+    EXPECT_EQ(focus.window, &Efficiency().Window());
+    EXPECT_EQ(focus.controlId, 1035);
+}
+
 TEST_F(WindowStructure, PagesAreChildDialogsOfTheTabControl)
 {
     HWND tabs = GetDlgItem(HandleOf(Main()), res::IDC_TAB);
