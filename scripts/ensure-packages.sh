@@ -28,7 +28,10 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-nanum)
 # What the tests and benchmarks add.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales)
 # What the Windows edition adds (scripts/build-windows.sh): the MinGW-w64
-# cross compilers, Wine to run the Windows tests, GoogleTest's sources, an X
-# server for the test windows, and the tools of the start-up benchmark.
+# cross compilers, Wine to run the Windows tests, the X libraries that Wine's
+# display driver loads at run time (which the Wine packages only recommend),
+# GoogleTest's sources, an X server for the test windows, and the tools of
+# the start-up benchmark.
 WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine fonts-nanum googletest
+    libxrender1 libxi6 libxrandr2 libxcursor1 libxcomposite1 libxfixes3 libxinerama1 libxxf86vm1
     xvfb x11-utils xdotool)

@@ -27,8 +27,8 @@ std::string WindowText(HWND window)
     return win32::Narrow(text);
 }
 
-// Statics and buttons name themselves; a caption's text ends in a colon and
-// often a blank that a screen reader need not say.
+// A caption's text may end in a blank after its colon, which a screen reader
+// need not say.
 std::string_view Trimmed(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');
