@@ -9,8 +9,17 @@ ensure_packages() {
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Installing ${missing[*]} ..."
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    # Another apt-get or dpkg may be running (on a shared machine, or an
+    # unattended upgrade): wait for its locks rather than fail.
+    local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
+    local tries
+    for tries in $(seq 60); do
+        "${apt[@]}" update -q && break
+        [ "$tries" -lt 60 ] || return 1
+        echo "apt-get update failed (another package run?); trying again in 15 s"
+        sleep 15
+    done
+    "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
 }
 
 # What building the program takes: compiler, CMake, Qt 6 Widgets and the
@@ -23,3 +32,11 @@ TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales)
 PACKAGE_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream)
 # What its install check adds: a private X server and tools to find a window.
 INSTALL_CHECK_PACKAGES=(xvfb xauth xdotool x11-utils)
+# What the Windows edition adds (scripts/build-windows.sh): the MinGW-w64
+# cross compilers, Wine to run the Windows tests, the X libraries that Wine's
+# display driver loads at run time (which the Wine packages only recommend),
+# GoogleTest's sources, an X server for the test windows, and the tools of
+# the start-up benchmark.
+WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine fonts-nanum googletest
+    libxrender1 libxi6 libxrandr2 libxcursor1 libxcomposite1 libxfixes3 libxinerama1 libxxf86vm1
+    xvfb x11-utils xdotool)

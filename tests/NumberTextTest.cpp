@@ -246,13 +246,22 @@ TEST(NumberText, Messages)
     EXPECT_EQ(calc::RangeMessage(1, 99999999), "1에서 99999999 사이의 숫자를 입력하십시오.");
 }
 
-// The tests run with LOCPATH pointing at German and Korean locales made for
-// them, so a comma decimal separator in the C locale is really in force.
+// On Linux the tests run with LOCPATH pointing at German and Korean locales
+// made for them; the Windows C runtime has its own, named differently. Either
+// way a comma decimal separator in the C locale is really in force.
+#ifdef _WIN32
+constexpr const char* kGermanLocale = "German_Germany.1252";
+constexpr const char* kKoreanLocale = "Korean_Korea.949";
+#else
+constexpr const char* kGermanLocale = "de_DE.UTF-8";
+constexpr const char* kKoreanLocale = "ko_KR.UTF-8";
+#endif
+
 TEST(NumberText, IgnoresTheProcessLocale)
 {
-    for (const char* name : {"de_DE.UTF-8", "ko_KR.UTF-8"}) {
+    for (const char* name : {kGermanLocale, kKoreanLocale}) {
         ASSERT_NE(std::setlocale(LC_ALL, name), nullptr) << name << " was not made for the tests";
-        if (std::string_view(name) == "de_DE.UTF-8") {
+        if (std::string_view(name) == kGermanLocale) {
             ASSERT_STREQ(std::localeconv()->decimal_point, ",");
         }
         EXPECT_TRUE(SameBits(*calc::ReadNumber("1.5"), 1.5)) << name;

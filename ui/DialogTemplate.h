@@ -52,6 +52,8 @@ struct DialogTemplate {
     DialogKind kind = DialogKind::Popup;
     int width = 0; // dialog units
     int height = 0;
+    // The dialog's font; dialog units are measured in it.
+    std::string_view fontFace = "맑은 고딕";
     int pointSize = 9;
     bool thinBorder = false;
     bool visibleWhenCreated = false;

@@ -345,8 +345,11 @@ void QtDialogWindow::ExecWindowMenu(QMenu& menu, const QPoint& globalPos)
 {
     menu.setObjectName(QStringLiteral("windowMenu"));
     std::vector<std::pair<QAction*, int>> items;
-    for (const auto& [command, text] : m_windowMenu)
-        items.emplace_back(menu.addAction(text), command);
+    for (const auto& [command, text] : m_windowMenu) {
+        QAction* action = menu.addAction(text);
+        action->setData(command); // the command, for tools that read the menu
+        items.emplace_back(action, command);
+    }
     const QAction* chosen = menu.exec(globalPos);
     for (const auto& [action, command] : items) {
         if (action == chosen)

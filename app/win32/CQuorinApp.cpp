@@ -1,0 +1,23 @@
+#include "app/CQuorinApp.h"
+
+#include "app/CBackDlg.h"
+#include "ui/win32/WindowsApi.h"
+
+#include <cstdlib>
+
+int CQuorinApp::Run(int, char*[])
+{
+    // Every standard control class, the tab control among them, before the
+    // first dialog.
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = 0xFF;
+    InitCommonControlsEx(&controls);
+
+    // Restart alone after an update or a crash: there is nothing to recover.
+    RegisterApplicationRestart(L"", 0);
+
+    CBackDlg mainWindow;
+    mainWindow.DoModal();
+    return EXIT_SUCCESS;
+}

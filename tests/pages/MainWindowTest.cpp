@@ -1,0 +1,243 @@
+// The main window: turning tabs, the figures carried between pages when the
+// tabs turn, the keys that must not close anything, and the About box.
+#include "PageTest.h"
+
+#include "res/ResourceIds.h"
+
+namespace pagetest {
+namespace {
+
+using MainWindow = PageTest;
+
+TEST_F(MainWindow, TurningTabsShowsOnePageAtATime)
+{
+    const ui::Dialog* pages[] = {&Efficiency(), &Attack(), &StatPercent()};
+    for (int tab : {1, 2, 0, 2, 1}) {
+        ChooseTab(tab);
+        EXPECT_EQ(Main().TabGetCurSel(res::IDC_TAB), tab);
+        for (int page = 0; page < 3; ++page)
+            EXPECT_EQ(pages[page]->IsWindowVisible(), page == tab) << "tab " << tab << ", page " << page;
+    }
+}
+
+TEST_F(MainWindow, WithoutResultsTheFirstTabReceivesNothing)
+{
+    ChooseTab(1);
+    User().Type(Attack(), 1036, "2222"); // typed, never taken in
+    ChooseTab(2);
+    ChooseTab(0);
+    EXPECT_EQ(TextsOf(Efficiency(), kEfficiencyEdits), kEfficiencyStart);
+}
+
+TEST_F(MainWindow, AttackResultAndItsStatsGoToTheFirstTab)
+{
+    ChooseTab(1);
+    User().Type(Attack(), 1036, "2000");
+    User().Type(Attack(), 1037, "200");
+    User().Type(Attack(), 1040, "10");
+    User().Click(Attack(), res::IDC_ATK_CALCULATE);
+    const std::string result = std::to_string(Attack().m_attackResult);
+    ASSERT_GT(Attack().m_attackResult, 0);
+
+    ChooseTab(0);
+    EXPECT_EQ(TextsOf(Efficiency(), {1038, 1040, 1041, 1042}), Texts({"2000", "200", result, "10"}));
+
+    // Every later showing copies them again, over whatever the page held.
+    User().Type(Efficiency(), 1041, "777");
+    User().Click(Efficiency(), res::IDC_EFF_CALCULATE);
+    ChooseTab(2);
+    ChooseTab(0);
+    EXPECT_EQ(Efficiency().GetItemText(1041), result);
+}
+
+TEST_F(MainWindow, PositiveStatPercentGoesToTheFirstTab)
+{
+    ChooseTab(2);
+    User().Click(StatPercent(), res::IDC_STAT_CALCULATE);
+    ChooseTab(0);
+    EXPECT_EQ(Efficiency().GetItemText(1037), "200");
+}
+
+TEST_F(MainWindow, NegativeStatPercentStaysOnItsTab)
+{
+    User().Type(Efficiency(), 1037, "50");
+    User().Click(Efficiency(), res::IDC_EFF_CALCULATE);
+    ChooseTab(2);
+    User().Type(StatPercent(), 1037, "10000");
+    User().Click(StatPercent(), res::IDC_STAT_CALCULATE);
+    ASSERT_EQ(StatPercent().GetItemText(res::IDC_STAT_RESULT), "계산된 스탯퍼 수치 : -100%");
+    ChooseTab(0);
+    EXPECT_EQ(Efficiency().GetItemText(1037), "50");
+}
+
+TEST_F(MainWindow, FirstTabStatsGoToTheAttackTabWhenValid)
+{
+    User().Type(Efficiency(), 1038, "3000");
+    User().Type(Efficiency(), 1040, "300");
+    User().Type(Efficiency(), 1042, "20");
+    User().Click(Efficiency(), res::IDC_EFF_CALCULATE);
+    User().Type(Efficiency(), 1038, "4444"); // typed, never taken in
+    ChooseTab(1);
+    EXPECT_EQ(TextsOf(Attack(), kAttackEdits), Texts({"5000", "3000", "300", "0", "0", "20"}));
+}
+
+TEST_F(MainWindow, InvalidFirstTabSendsNothingAndLeavesTheAttackTabAlone)
+{
+    User().Type(Efficiency(), 1038, "3000");
+    User().Type(Efficiency(), 1035, "101");
+    User().Click(Efficiency(), res::IDC_EFF_CALCULATE);
+    EXPECT_EQ(Messages(), Texts({"0에서 100 사이의 숫자를 입력하십시오."}));
+    ChooseTab(1);
+    User().Type(Attack(), 1038, "40"); // not taken in, and not rewritten either
+    ChooseTab(0);
+    ChooseTab(1);
+    EXPECT_EQ(TextsOf(Attack(), kAttackEdits), Texts({"5000", "1000", "100", "40", "0", "0"}));
+}
+
+struct ShortcutCase {
+    const char* name;
+    Keys keys;
+    int tabAfter; // from tab 1
+};
+
+class TabShortcut : public PageTest, public ::testing::WithParamInterface<ShortcutCase> {};
+
+TEST_P(TabShortcut, TurnsTheTabsAsAClickDoes)
+{
+    ChooseTab(2);
+    User().Click(StatPercent(), res::IDC_STAT_CALCULATE);
+    ChooseTab(1);
+    User().Click(Attack(), res::IDC_ATK_CALCULATE); // the focus is now on the page
+    User().Press(GetParam().keys);
+
+    const int tab = GetParam().tabAfter;
+    EXPECT_EQ(Main().TabGetCurSel(res::IDC_TAB), tab);
+    EXPECT_EQ(Efficiency().IsWindowVisible(), tab == 0);
+    EXPECT_EQ(Attack().IsWindowVisible(), tab == 1);
+    EXPECT_EQ(StatPercent().IsWindowVisible(), tab == 2);
+    // Turning to the first tab carries the results, as a click would.
+    if (tab == 0) {
+        EXPECT_EQ(TextsOf(Efficiency(), {1037, 1041}), Texts({"200", "92"}));
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TabShortcut,
+                         ::testing::Values(ShortcutCase{"CtrlTab", Keys::CtrlTab, 2},
+                                           ShortcutCase{"CtrlShiftTab", Keys::CtrlShiftTab, 0},
+                                           ShortcutCase{"CtrlPageDown", Keys::CtrlPageDown, 2},
+                                           ShortcutCase{"CtrlPageUp", Keys::CtrlPageUp, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Enter and Escape on any page close nothing, hide nothing and work nothing
+// out, whether the focus is in an edit box or on a list.
+struct KeyCase {
+    const char* name;
+    int tab;
+    int focusedControl; // an edit box, or the page's first list
+    Keys key;
+};
+
+class StayOpen : public PageTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(StayOpen, KeyChangesNothing)
+{
+    const KeyCase& test = GetParam();
+    ui::Dialog* pages[] = {&Efficiency(), &Attack(), &StatPercent()};
+    ui::Dialog& page = *pages[test.tab];
+    const int results[] = {1008, res::IDC_ATK_RESULT, res::IDC_STAT_RESULT};
+    const std::initializer_list<int> edits[] = {kEfficiencyEdits, kAttackEdits, kStatPercentEdits};
+    if (test.tab != 0)
+        ChooseTab(test.tab);
+    User().Type(page, 1036, "1234"); // typed, not taken in
+    if (test.focusedControl != 1036) // a click on the list, which changes nothing
+        User().Pick(page, test.focusedControl, SelectedItem(page, test.focusedControl));
+    ASSERT_EQ(User().Focus().controlId, test.focusedControl);
+    const Texts typed = TextsOf(page, edits[test.tab]);
+    const std::string result = page.GetItemText(results[test.tab]);
+
+    User().Press(test.key);
+
+    EXPECT_TRUE(Main().IsWindowVisible());
+    EXPECT_TRUE(page.IsWindowVisible());
+    EXPECT_EQ(Main().TabGetCurSel(res::IDC_TAB), test.tab);
+    EXPECT_EQ(TextsOf(page, edits[test.tab]), typed);
+    EXPECT_EQ(page.GetItemText(results[test.tab]), result);
+    EXPECT_EQ(User().Focus().controlId, test.focusedControl);
+    EXPECT_TRUE(Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, StayOpen,
+                         ::testing::Values(KeyCase{"EnterInAnEfficiencyBox", 0, 1036, Keys::Enter},
+                                           KeyCase{"EscapeInAnEfficiencyBox", 0, 1036, Keys::Escape},
+                                           KeyCase{"EnterInAnAttackBox", 1, 1036, Keys::Enter},
+                                           KeyCase{"EscapeOnTheJobList", 1, res::IDC_JOB, Keys::Escape},
+                                           KeyCase{"EnterOnTheSkillList", 2, res::IDC_SKILL, Keys::Enter},
+                                           KeyCase{"EscapeInAStatPercentBox", 2, 1036, Keys::Escape}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindow, WindowMenuEndsWithTheAboutItem)
+{
+    const Texts items = User().WindowMenuItems(Main());
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.back(), "모아셈 정보(&A)...");
+}
+
+TEST_F(MainWindow, WindowMenuOpensTheAboutBox)
+{
+    User().ChooseWindowMenuItem(Main(), res::IDM_ABOUTBOX);
+    const std::vector<ShownWindow> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, ShownWindow::Kind::AboutBox);
+    EXPECT_EQ(shown[0].caption, "모아셈 정보");
+    EXPECT_TRUE(Main().IsWindowVisible());
+    EXPECT_TRUE(Efficiency().IsWindowVisible());
+}
+
+struct AboutCase {
+    const char* name;
+    int tab;
+    int button;
+    CloseAboutBy closeBy;
+};
+
+class AboutBox : public PageTest, public ::testing::WithParamInterface<AboutCase> {};
+
+TEST_P(AboutBox, OpensFromThePageAndClosesLeavingItAsItWas)
+{
+    const AboutCase& test = GetParam();
+    ui::Dialog* pages[] = {&Efficiency(), &Attack(), &StatPercent()};
+    ui::Dialog& page = *pages[test.tab];
+    const int calculate[] = {res::IDC_EFF_CALCULATE, res::IDC_ATK_CALCULATE, res::IDC_STAT_CALCULATE};
+    const int results[] = {1008, res::IDC_ATK_RESULT, res::IDC_STAT_RESULT};
+    const std::initializer_list<int> edits[] = {kEfficiencyEdits, kAttackEdits, kStatPercentEdits};
+    if (test.tab != 0)
+        ChooseTab(test.tab);
+    User().Type(page, 1035, "7");
+    User().Click(page, calculate[test.tab]);
+    ASSERT_TRUE(Messages().empty());
+    const Texts inputs = TextsOf(page, edits[test.tab]);
+    const std::string result = page.GetItemText(results[test.tab]);
+
+    User().CloseAboutBoxesBy(test.closeBy);
+    User().Click(page, test.button);
+
+    const std::vector<ShownWindow> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, ShownWindow::Kind::AboutBox);
+    EXPECT_EQ(shown[0].caption, "모아셈 정보");
+    EXPECT_TRUE(shown[0].closedAsAsked);
+    EXPECT_TRUE(page.IsWindowVisible());
+    EXPECT_EQ(TextsOf(page, edits[test.tab]), inputs);
+    EXPECT_EQ(page.GetItemText(results[test.tab]), result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, AboutBox,
+    ::testing::Values(AboutCase{"EfficiencyClosedByOk", 0, res::IDC_EFF_ABOUT, CloseAboutBy::OkButton},
+                      AboutCase{"AttackClosedByEscape", 1, res::IDC_ATK_ABOUT, CloseAboutBy::EscapeKey},
+                      AboutCase{"StatPercentClosedByEnter", 2, res::IDC_STAT_ABOUT, CloseAboutBy::EnterKey}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace pagetest

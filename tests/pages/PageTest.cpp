@@ -1,0 +1,80 @@
+#include "PageTest.h"
+
+#include "res/ResourceIds.h"
+
+namespace pagetest {
+
+PageTest::PageTest()
+    : m_user(MakeUserDriver())
+{
+    m_main.Create();
+    m_main.ShowWindow(true);
+    m_user->Settle();
+}
+
+PageTest::~PageTest() = default;
+
+void PageTest::TearDown()
+{
+    for (const ShownWindow& shown : m_user->TakeShown())
+        ADD_FAILURE() << "The test did not look at " << shown;
+}
+
+void PageTest::ChooseTab(int index)
+{
+    m_user->ChooseTab(m_main, res::IDC_TAB, index);
+}
+
+Texts PageTest::Messages()
+{
+    Texts texts;
+    for (const ShownWindow& shown : m_user->TakeShown()) {
+        if (shown.kind == ShownWindow::Kind::MessageBox)
+            texts.push_back(shown.text);
+        else
+            ADD_FAILURE() << "Expected message boxes only, saw " << shown;
+    }
+    return texts;
+}
+
+Texts PageTest::TextsOf(const ui::Dialog& dialog, std::initializer_list<int> ids)
+{
+    Texts texts;
+    for (int id : ids)
+        texts.push_back(dialog.GetItemText(id));
+    return texts;
+}
+
+Texts PageTest::ComboItems(const ui::Dialog& dialog, int comboId)
+{
+    Texts items;
+    for (int i = 0; i < dialog.ComboCount(comboId); ++i)
+        items.push_back(dialog.ComboItemText(comboId, i));
+    return items;
+}
+
+std::string PageTest::SelectedItem(const ui::Dialog& dialog, int comboId)
+{
+    return dialog.ComboItemText(comboId, dialog.ComboGetCurSel(comboId));
+}
+
+std::ostream& operator<<(std::ostream& out, const ShownWindow& shown)
+{
+    switch (shown.kind) {
+    case ShownWindow::Kind::MessageBox:
+        out << "message box";
+        break;
+    case ShownWindow::Kind::AboutBox:
+        out << "About box";
+        break;
+    case ShownWindow::Kind::Other:
+        out << "window";
+        break;
+    }
+    out << " \"" << shown.caption << "\"";
+    if (!shown.text.empty())
+        out << ": \"" << shown.text << "\"";
+    return out;
+}
+
+} // namespace pagetest

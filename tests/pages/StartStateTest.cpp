@@ -1,0 +1,88 @@
+// What the program shows before the user does anything.
+#include "PageTest.h"
+
+#include "res/ResourceIds.h"
+
+namespace pagetest {
+namespace {
+
+using StartState = PageTest;
+
+TEST_F(StartState, TheFirstOfThreeTabsIsShown)
+{
+    EXPECT_EQ(User().TabTexts(Main(), res::IDC_TAB), Texts({"모아셈", "공격력 계산기", "스탯퍼 계산기"}));
+    EXPECT_EQ(Main().TabGetCurSel(res::IDC_TAB), 0);
+    EXPECT_TRUE(Main().IsWindowVisible());
+    EXPECT_TRUE(Efficiency().IsWindowVisible());
+    EXPECT_FALSE(Attack().IsWindowVisible());
+    EXPECT_FALSE(StatPercent().IsWindowVisible());
+}
+
+TEST_F(StartState, EditBoxesShowTheStartValues)
+{
+    EXPECT_EQ(TextsOf(Efficiency(), kEfficiencyEdits), kEfficiencyStart);
+    EXPECT_EQ(TextsOf(Attack(), kAttackEdits), kAttackStart);
+    EXPECT_EQ(TextsOf(StatPercent(), kStatPercentEdits), kStatPercentStart);
+}
+
+TEST_F(StartState, ResultLabelsShowNoResult)
+{
+    EXPECT_EQ(TextsOf(Efficiency(), {1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015}),
+              Texts({"주스탯 +0.00000", "주스탯 +0.00000", "주스탯 +0.00000%", "공(마력) +0.00000", "주스탯 +0.00000%",
+                     "보공 +0.00000%", "방무 +0.00000%", "공(마력) +0.00000"}));
+    EXPECT_EQ(Attack().GetItemText(res::IDC_ATK_RESULT), "계산된 공격력(마력) : 0");
+    EXPECT_EQ(StatPercent().GetItemText(res::IDC_STAT_RESULT), "계산된 스탯퍼 수치 : 0%");
+}
+
+TEST_F(StartState, EveryOptionBoxIsCheckedAndEveryInputEnabled)
+{
+    for (int box = 1000; box <= 1007; ++box)
+        EXPECT_TRUE(Efficiency().IsChecked(box)) << box;
+    for (int id = 1000; id <= 1048; ++id)
+        EXPECT_TRUE(Efficiency().IsItemEnabled(id)) << id;
+}
+
+TEST_F(StartState, ListsShowTheFirstItems)
+{
+    EXPECT_EQ(Attack().ComboCount(res::IDC_JOB), 38);
+    EXPECT_EQ(SelectedItem(Attack(), res::IDC_JOB), "제로");
+    EXPECT_EQ(ComboItems(Attack(), res::IDC_WEAPON), Texts({"태도", "대검"}));
+    EXPECT_EQ(SelectedItem(Attack(), res::IDC_WEAPON), "태도");
+    EXPECT_EQ(ComboItems(StatPercent(), res::IDC_SKILL), Texts({"15", "16"}));
+    EXPECT_EQ(SelectedItem(StatPercent(), res::IDC_SKILL), "15");
+}
+
+// The Tab key walks a page's controls in template order, from the tab
+// control into the page that is shown.
+struct TabOrderCase {
+    const char* name;
+    int tab;
+    std::vector<int> order;
+};
+
+class TabOrder : public PageTest, public ::testing::WithParamInterface<TabOrderCase> {};
+
+TEST_P(TabOrder, FollowsTheTemplate)
+{
+    const TabOrderCase& page = GetParam();
+    ChooseTab(page.tab);
+    const ui::Dialog* pages[] = {&Efficiency(), &Attack(), &StatPercent()};
+    for (int expected : page.order) {
+        User().Press(Keys::Tab);
+        const FocusedControl focus = User().Focus();
+        EXPECT_EQ(focus.window, &pages[page.tab]->Window());
+        EXPECT_EQ(focus.controlId, expected);
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, TabOrder,
+                         ::testing::Values(TabOrderCase{"Efficiency", 0, {1035, 1036, 1037, 1038, 1039, 1040, 1041,
+                                                                          1042, 1043, 1044, 1045, 1046, 1047}},
+                                           TabOrderCase{"Attack", 1, {1050, 1051, 1035, 1036, 1037, 1038, 1039, 1040,
+                                                                      1052, 1053}},
+                                           TabOrderCase{"StatPercent", 2, {1124, 1035, 1036, 1037, 1126, 1127}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace pagetest

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ui/Dialog.h"
+#include "ui/DialogWindow.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a user does to the program's windows, for the page tests: type, click,
+// pick, turn tabs, press keys, open the window menu. The tests are written
+// once against the toolkit-neutral dialogs; each backend has a driver that
+// does these things the way its toolkit's user does (tests/pages/<backend>/).
+//
+// Modal windows that an action opens (message boxes, the About box) are
+// recorded as the user saw them and closed as a user would; the action
+// returns once they are closed.
+namespace pagetest {
+
+enum class Keys { Tab, Escape, Enter, CtrlTab, CtrlShiftTab, CtrlPageDown, CtrlPageUp };
+
+// How the driver closes an About box that an action opens.
+enum class CloseAboutBy { OkButton, EscapeKey, EnterKey };
+
+struct ShownWindow {
+    enum class Kind { MessageBox, AboutBox, Other };
+    Kind kind = Kind::Other;
+    std::string caption;
+    std::string text; // a message box's text
+    std::optional<ui::MessageIcon> icon; // a message box's icon, when it is one the program uses
+    // The way of closing asked for closed it; otherwise the driver had to
+    // close it some other way.
+    bool closedAsAsked = true;
+};
+
+// The control that has the keyboard focus.
+struct FocusedControl {
+    const ui::DialogWindow* window = nullptr; // the window of the program's dialog holding it
+    int controlId = 0;
+    // An edit box's selection, in characters.
+    int selectionStart = 0;
+    int selectionEnd = 0;
+};
+
+class UserDriver {
+public:
+    virtual ~UserDriver() = default;
+
+    // Lets the toolkit finish what is pending (painting, focus, queued input).
+    virtual void Settle() = 0;
+
+    // Puts the focus in an edit box and replaces its whole text by typing.
+    virtual void Type(ui::Dialog& dialog, int editId, std::string_view text) = 0;
+    // Clicks a push button or a check box. A control that is disabled or
+    // hidden cannot be clicked: that is a test failure.
+    virtual void Click(ui::Dialog& dialog, int controlId) = 0;
+    // Picks an item of a drop-down list, as with the mouse: one selection
+    // change.
+    virtual void Pick(ui::Dialog& dialog, int comboId, std::string_view item) = 0;
+    // Clicks a tab.
+    virtual void ChooseTab(ui::Dialog& window, int tabId, int index) = 0;
+    // Presses keys on the control that has the focus.
+    virtual void Press(Keys keys) = 0;
+    // Chooses an item of the window menu (the system menu on Windows).
+    virtual void ChooseWindowMenuItem(ui::Dialog& window, int command) = 0;
+
+    // The texts of the window menu's items; a separator reads as "".
+    virtual std::vector<std::string> WindowMenuItems(const ui::Dialog& window) const = 0;
+    virtual std::vector<std::string> TabTexts(const ui::Dialog& window, int tabId) const = 0;
+    virtual FocusedControl Focus() const = 0;
+
+    virtual void CloseAboutBoxesBy(CloseAboutBy how) = 0;
+    // The modal windows shown since the last call, in order.
+    virtual std::vector<ShownWindow> TakeShown() = 0;
+};
+
+// The driver of the backend the build picks.
+std::unique_ptr<UserDriver> MakeUserDriver();
+
+} // namespace pagetest

@@ -1,0 +1,365 @@
+// The user's actions on the Qt dialogs, done with QTest's mouse and keyboard
+// events on the widgets the backend made (named "ctl" and the control
+// number). Modal windows are watched from a timer, which the nested event
+// loops of message boxes, menus and the About box run while an action waits
+// for them to close.
+#include "../UserDriver.h"
+
+#include "ui/qt/QtDialogWindow.h"
+#include "ui/qt/TabControl.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace pagetest {
+namespace {
+
+using ui::QtDialogWindow;
+
+// How long a modal window may take to close the way asked before the watcher
+// closes it some other way, in watcher ticks.
+constexpr int kTicksToClose = 100;
+
+std::string Utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+QWidget* ControlOf(const ui::Dialog& dialog, int controlId)
+{
+    QWidget* control = ui::WindowOf(dialog).Item(controlId);
+    if (!control)
+        ADD_FAILURE() << "Dialog " << dialog.Template().id << " has no control " << controlId;
+    return control;
+}
+
+// The control, when a user could reach it.
+template <class Widget> Widget* Reachable(const ui::Dialog& dialog, int controlId)
+{
+    auto* control = qobject_cast<Widget*>(ControlOf(dialog, controlId));
+    if (control && (!control->isVisible() || !control->isEnabled())) {
+        ADD_FAILURE() << "Control " << controlId << " of dialog " << dialog.Template().id
+                      << " is hidden or disabled: no user can reach it";
+        return nullptr;
+    }
+    return control;
+}
+
+class QtUserDriver final : public UserDriver {
+public:
+    QtUserDriver()
+    {
+        m_watch.setInterval(10);
+        QObject::connect(&m_watch, &QTimer::timeout, [this] { Watch(); });
+    }
+
+    void Settle() override
+    {
+        // Keyboard focus needs an active window, which the offscreen
+        // platform gives only when asked.
+        if (!QApplication::activeWindow()) {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->isVisible() && qobject_cast<QtDialogWindow*>(top)) {
+                    top->activateWindow();
+                    if (!QTest::qWaitForWindowActive(top))
+                        ADD_FAILURE() << "The main window could not be made active";
+                    break;
+                }
+            }
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void Type(ui::Dialog& dialog, int editId, std::string_view text) override
+    {
+        auto* edit = Reachable<QLineEdit>(dialog, editId);
+        if (!edit)
+            return;
+        Act([&] {
+            QTest::mouseClick(edit, Qt::LeftButton);
+            edit->selectAll();
+            if (text.empty())
+                QTest::keyClick(edit, Qt::Key_Delete);
+            else
+                QTest::keyClicks(edit, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        });
+    }
+
+    void Click(ui::Dialog& dialog, int controlId) override
+    {
+        auto* button = Reachable<QAbstractButton>(dialog, controlId);
+        if (!button)
+            return;
+        Act([button] {
+            // A check box is clicked on its box, which is narrower than the
+            // control.
+            const QPoint where = qobject_cast<QCheckBox*>(button) ? QPoint(6, button->height() / 2)
+                                                                  : button->rect().center();
+            QTest::mouseClick(button, Qt::LeftButton, {}, where);
+        });
+    }
+
+    void Pick(ui::Dialog& dialog, int comboId, std::string_view item) override
+    {
+        auto* combo = Reachable<QComboBox>(dialog, comboId);
+        if (!combo)
+            return;
+        const int index = combo->findText(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+        if (index < 0) {
+            ADD_FAILURE() << "List " << comboId << " has no item " << item;
+            return;
+        }
+        // What a pick with the mouse leaves: the focus in the list and the
+        // item chosen.
+        Act([&] {
+            combo->setFocus(Qt::MouseFocusReason);
+            combo->setCurrentIndex(index);
+        });
+    }
+
+    void ChooseTab(ui::Dialog& window, int tabId, int index) override
+    {
+        auto* tabs = Reachable<ui::TabControl>(window, tabId);
+        if (!tabs)
+            return;
+        QTabBar* bar = tabs->TabBar();
+        Act([&] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center()); });
+    }
+
+    void Press(Keys keys) override
+    {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused) {
+            ADD_FAILURE() << "No control has the focus to take the keys";
+            return;
+        }
+        Act([&] { PressOn(focused, keys); });
+    }
+
+    void ChooseWindowMenuItem(ui::Dialog& window, int command) override
+    {
+        m_menuCommand = command;
+        Act([&] { OpenWindowMenu(window); });
+        if (m_menuCommand) {
+            ADD_FAILURE() << "The window menu has no item " << command;
+            m_menuCommand.reset();
+        }
+    }
+
+    std::vector<std::string> WindowMenuItems(const ui::Dialog& window) const override
+    {
+        m_menuItems.clear();
+        m_readMenu = true;
+        const_cast<QtUserDriver*>(this)->Act([&] { OpenWindowMenu(window); });
+        m_readMenu = false;
+        return m_menuItems;
+    }
+
+    std::vector<std::string> TabTexts(const ui::Dialog& window, int tabId) const override
+    {
+        std::vector<std::string> texts;
+        if (auto* tabs = qobject_cast<ui::TabControl*>(ControlOf(window, tabId))) {
+            for (int i = 0; i < tabs->TabBar()->count(); ++i)
+                texts.push_back(Utf8(tabs->TabBar()->tabText(i)));
+        }
+        return texts;
+    }
+
+    FocusedControl Focus() const override
+    {
+        FocusedControl focus;
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused)
+            return focus;
+        if (auto* holder = qobject_cast<QtDialogWindow*>(focused->parentWidget()))
+            focus.window = holder;
+        const QString name = focused->objectName();
+        if (name.startsWith(QLatin1String("ctl")))
+            focus.controlId = name.mid(3).toInt();
+        if (auto* edit = qobject_cast<QLineEdit*>(focused)) {
+            focus.selectionStart = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+            focus.selectionEnd = focus.selectionStart + static_cast<int>(edit->selectedText().size());
+        }
+        return focus;
+    }
+
+    void CloseAboutBoxesBy(CloseAboutBy how) override { m_closeAboutBy = how; }
+
+    std::vector<ShownWindow> TakeShown() override { return std::exchange(m_shown, {}); }
+
+private:
+    struct Watched {
+        QPointer<QWidget> window;
+        std::size_t record;
+        int ticks = 0;
+    };
+
+    static void PressOn(QWidget* target, Keys keys)
+    {
+        switch (keys) {
+        case Keys::Tab:
+            QTest::keyClick(target, Qt::Key_Tab);
+            return;
+        case Keys::Escape:
+            QTest::keyClick(target, Qt::Key_Escape);
+            return;
+        case Keys::Enter:
+            QTest::keyClick(target, Qt::Key_Return);
+            return;
+        case Keys::CtrlTab:
+            QTest::keyClick(target, Qt::Key_Tab, Qt::ControlModifier);
+            return;
+        case Keys::CtrlShiftTab:
+            QTest::keyClick(target, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            return;
+        case Keys::CtrlPageDown:
+            QTest::keyClick(target, Qt::Key_PageDown, Qt::ControlModifier);
+            return;
+        case Keys::CtrlPageUp:
+            QTest::keyClick(target, Qt::Key_PageUp, Qt::ControlModifier);
+            return;
+        }
+    }
+
+    // The window's own menu is its context menu here.
+    static void OpenWindowMenu(const ui::Dialog& window)
+    {
+        QtDialogWindow& qtWindow = ui::WindowOf(window);
+        const QPoint at(10, 10);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, qtWindow.mapToGlobal(at));
+        QApplication::sendEvent(&qtWindow, &event);
+    }
+
+    void Act(const std::function<void()>& action)
+    {
+        m_watch.start();
+        action();
+        Settle();
+        m_watch.stop();
+        m_watched.clear();
+    }
+
+    void Watch()
+    {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            AnswerMenu(menu);
+            return;
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        auto found = std::find_if(m_watched.begin(), m_watched.end(),
+                                  [modal](const Watched& watched) { return watched.window == modal; });
+        if (found == m_watched.end()) {
+            m_watched.push_back({modal, m_shown.size()});
+            m_shown.push_back(Describe(modal));
+            found = std::prev(m_watched.end());
+        }
+        if (found->ticks++ == 0) {
+            Close(modal);
+        } else if (found->ticks > kTicksToClose) {
+            m_shown[found->record].closedAsAsked = false;
+            modal->close();
+            found->ticks = 1;
+        }
+    }
+
+    void AnswerMenu(QMenu* menu)
+    {
+        if (m_readMenu) {
+            for (QAction* action : menu->actions())
+                m_menuItems.push_back(action->isSeparator() ? std::string() : Utf8(action->text()));
+        }
+        for (QAction* action : menu->actions()) {
+            if (m_menuCommand && action->data().toInt() == *m_menuCommand) {
+                m_menuCommand.reset();
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        QTest::keyClick(menu, Qt::Key_Escape);
+    }
+
+    static ShownWindow Describe(QWidget* modal)
+    {
+        ShownWindow shown;
+        shown.caption = Utf8(modal->windowTitle());
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            shown.kind = ShownWindow::Kind::MessageBox;
+            shown.text = Utf8(box->text());
+            if (box->icon() == QMessageBox::Warning)
+                shown.icon = ui::MessageIcon::Exclamation;
+            else if (box->icon() == QMessageBox::Information)
+                shown.icon = ui::MessageIcon::Information;
+        } else if (modal->objectName() == QLatin1String("CAboutDlg")) {
+            shown.kind = ShownWindow::Kind::AboutBox;
+        }
+        return shown;
+    }
+
+    // As a user would: a message box by its button, the About box the way
+    // the test asked for.
+    void Close(QWidget* modal) const
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (!box->buttons().isEmpty()) {
+                box->buttons().front()->click();
+                return;
+            }
+        }
+        if (modal->objectName() == QLatin1String("CAboutDlg")) {
+            QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
+            switch (m_closeAboutBy) {
+            case CloseAboutBy::OkButton:
+                if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("ctl1"))) {
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                    return;
+                }
+                break;
+            case CloseAboutBy::EscapeKey:
+                QTest::keyClick(target, Qt::Key_Escape);
+                return;
+            case CloseAboutBy::EnterKey:
+                QTest::keyClick(target, Qt::Key_Return);
+                return;
+            }
+        }
+        modal->close();
+    }
+
+    QTimer m_watch;
+    std::vector<ShownWindow> m_shown;
+    std::vector<Watched> m_watched;
+    CloseAboutBy m_closeAboutBy = CloseAboutBy::OkButton;
+    std::optional<int> m_menuCommand;
+    mutable bool m_readMenu = false;
+    mutable std::vector<std::string> m_menuItems;
+};
+
+} // namespace
+
+std::unique_ptr<UserDriver> MakeUserDriver()
+{
+    return std::make_unique<QtUserDriver>();
+}
+
+} // namespace pagetest

@@ -1,0 +1,393 @@
+// The user's actions on the Windows dialogs, done with the messages a user's
+// mouse and keyboard would bring about. Modal windows are watched from a
+// thread timer, which the modal loops of message boxes and of the About box
+// dispatch while an action waits for them to close.
+#include "../UserDriver.h"
+
+#include "ui/win32/MessageLoop.h"
+#include "ui/win32/Utf16.h"
+#include "ui/win32/Win32DialogWindow.h"
+#include "ui/win32/WindowsApi.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace pagetest {
+namespace {
+
+using ui::Win32DialogWindow;
+using ui::win32::Narrow;
+using ui::win32::Widen;
+
+constexpr UINT kWatchIntervalMs = 10;
+// How long a modal window may take to close the way asked before the watcher
+// closes it some other way.
+constexpr int kTicksToClose = 100;
+// The text control of a standard message box.
+constexpr int kMessageTextId = 0xFFFF;
+
+std::wstring ClassOf(HWND window)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+std::string TextOf(HWND window)
+{
+    if (!window)
+        return {};
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return Narrow(text);
+}
+
+HWND WindowOf(const ui::Dialog& dialog)
+{
+    return static_cast<const Win32DialogWindow&>(dialog.Window()).Handle();
+}
+
+HWND ControlOf(const ui::Dialog& dialog, int controlId)
+{
+    HWND control = static_cast<const Win32DialogWindow&>(dialog.Window()).Item(controlId);
+    if (!control)
+        ADD_FAILURE() << "Dialog " << dialog.Template().id << " has no control " << controlId;
+    return control;
+}
+
+// Which of the program's icons a message box shows, read from its icon
+// control.
+std::optional<ui::MessageIcon> IconOf(HWND box)
+{
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassOf(child) != L"Static" || (GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON)
+            continue;
+        const auto icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+        if (icon == LoadIconW(nullptr, IDI_EXCLAMATION))
+            return ui::MessageIcon::Exclamation;
+        if (icon == LoadIconW(nullptr, IDI_INFORMATION))
+            return ui::MessageIcon::Information;
+    }
+    return std::nullopt;
+}
+
+// A key as the keyboard brings it: key down and key up posted to the focused
+// control, with the modifier keys held in the thread's keyboard state.
+void PostKey(HWND target, UINT virtualKey, bool control, bool shift)
+{
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    BYTE held[256];
+    std::copy(std::begin(state), std::end(state), std::begin(held));
+    held[VK_CONTROL] = control ? 0x80 : 0;
+    held[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(held);
+    const UINT scanCode = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
+    PostMessageW(target, WM_KEYDOWN, virtualKey, 1 | (static_cast<LPARAM>(scanCode) << 16));
+    PostMessageW(target, WM_KEYUP, virtualKey, 1 | (static_cast<LPARAM>(scanCode) << 16) | (3LL << 30));
+    // The state goes back once the keys have been taken from the queue.
+    MSG message;
+    while (PeekMessageW(&message, target, WM_KEYDOWN, WM_KEYUP, PM_REMOVE)) {
+        if (!ui::win32::PreTranslateDialogMessage(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    SetKeyboardState(state);
+}
+
+class Win32UserDriver final : public UserDriver {
+public:
+    Win32UserDriver() { s_active = this; }
+    ~Win32UserDriver() override { s_active = nullptr; }
+
+    void Settle() override
+    {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT)
+                break;
+            if (!ui::win32::PreTranslateDialogMessage(message)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+        }
+    }
+
+    void Type(ui::Dialog& dialog, int editId, std::string_view text) override
+    {
+        HWND edit = Clickable(dialog, editId);
+        if (!edit)
+            return;
+        Act([&] {
+            // A click into the box, then everything in it selected and typed
+            // over.
+            SendMessageW(WindowOf(dialog), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
+            SendMessageW(edit, EM_SETSEL, 0, -1);
+            const std::wstring typed = Widen(text);
+            if (typed.empty())
+                SendMessageW(edit, WM_CHAR, VK_BACK, 1);
+            for (wchar_t c : typed)
+                SendMessageW(edit, WM_CHAR, static_cast<WPARAM>(c), 1);
+        });
+    }
+
+    void Click(ui::Dialog& dialog, int controlId) override
+    {
+        if (HWND control = Clickable(dialog, controlId))
+            Act([control] { SendMessageW(control, BM_CLICK, 0, 0); });
+    }
+
+    void Pick(ui::Dialog& dialog, int comboId, std::string_view item) override
+    {
+        HWND combo = Clickable(dialog, comboId);
+        if (!combo)
+            return;
+        const std::wstring wanted = Widen(item);
+        const auto index = SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                        reinterpret_cast<LPARAM>(wanted.c_str()));
+        if (index == CB_ERR) {
+            ADD_FAILURE() << "List " << comboId << " has no item " << item;
+            return;
+        }
+        // What a pick with the mouse leaves behind: the focus in the list, the
+        // item selected and one selection change reported to the dialog.
+        Act([&] {
+            SendMessageW(WindowOf(dialog), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(combo), TRUE);
+            SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+            SendMessageW(GetParent(combo), WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(combo));
+        });
+    }
+
+    void ChooseTab(ui::Dialog& window, int tabId, int index) override
+    {
+        HWND tabs = Clickable(window, tabId);
+        if (!tabs)
+            return;
+        // A click on a tab focuses the tab control and turns it, which tells
+        // the dialog as TCN_SELCHANGE.
+        Act([&] {
+            SendMessageW(WindowOf(window), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(tabs), TRUE);
+            SendMessageW(tabs, TCM_SETCURFOCUS, static_cast<WPARAM>(index), 0);
+        });
+    }
+
+    void Press(Keys keys) override
+    {
+        HWND focused = GetFocus();
+        if (!focused) {
+            ADD_FAILURE() << "No control has the focus to take the keys";
+            return;
+        }
+        Act([&] { PostKeys(focused, keys); });
+    }
+
+    void ChooseWindowMenuItem(ui::Dialog& window, int command) override
+    {
+        HWND handle = WindowOf(window);
+        HMENU menu = GetSystemMenu(handle, FALSE);
+        if (!menu || GetMenuState(menu, static_cast<UINT>(command), MF_BYCOMMAND) == static_cast<UINT>(-1)) {
+            ADD_FAILURE() << "The system menu has no item " << command;
+            return;
+        }
+        Act([&] { SendMessageW(handle, WM_SYSCOMMAND, static_cast<WPARAM>(command), 0); });
+    }
+
+    std::vector<std::string> WindowMenuItems(const ui::Dialog& window) const override
+    {
+        std::vector<std::string> items;
+        HMENU menu = GetSystemMenu(WindowOf(window), FALSE);
+        const int count = menu ? GetMenuItemCount(menu) : 0;
+        for (int i = 0; i < count; ++i) {
+            wchar_t text[256] = {};
+            GetMenuStringW(menu, static_cast<UINT>(i), text, 256, MF_BYPOSITION);
+            items.push_back(Narrow(text));
+        }
+        return items;
+    }
+
+    std::vector<std::string> TabTexts(const ui::Dialog& window, int tabId) const override
+    {
+        std::vector<std::string> texts;
+        HWND tabs = ControlOf(window, tabId);
+        const auto count = tabs ? SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0) : 0;
+        for (LRESULT i = 0; i < count; ++i) {
+            wchar_t text[256] = {};
+            TCITEMW item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = text;
+            item.cchTextMax = 256;
+            SendMessageW(tabs, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+            texts.push_back(Narrow(text));
+        }
+        return texts;
+    }
+
+    FocusedControl Focus() const override
+    {
+        FocusedControl focus;
+        HWND focused = GetFocus();
+        if (!focused)
+            return focus;
+        if (const Win32DialogWindow* holder = Win32DialogWindow::FromHandle(GetParent(focused)))
+            focus.window = holder;
+        focus.controlId = GetDlgCtrlID(focused);
+        if (ClassOf(focused) == L"Edit") {
+            DWORD start = 0;
+            DWORD end = 0;
+            SendMessageW(focused, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            focus.selectionStart = static_cast<int>(start);
+            focus.selectionEnd = static_cast<int>(end);
+        }
+        return focus;
+    }
+
+    void CloseAboutBoxesBy(CloseAboutBy how) override { m_closeAboutBy = how; }
+
+    std::vector<ShownWindow> TakeShown() override { return std::exchange(m_shown, {}); }
+
+private:
+    struct Watched {
+        std::size_t record; // its entry in m_shown
+        int ticks = 0;
+    };
+
+    // The control, when a user could click it.
+    static HWND Clickable(const ui::Dialog& dialog, int controlId)
+    {
+        HWND control = ControlOf(dialog, controlId);
+        if (control && (!IsWindowVisible(control) || !IsWindowEnabled(control))) {
+            ADD_FAILURE() << "Control " << controlId << " of dialog " << dialog.Template().id
+                          << " is hidden or disabled: no user can reach it";
+            return nullptr;
+        }
+        return control;
+    }
+
+    static void PostKeys(HWND target, Keys keys)
+    {
+        switch (keys) {
+        case Keys::Tab:
+            PostKey(target, VK_TAB, false, false);
+            return;
+        case Keys::Escape:
+            PostKey(target, VK_ESCAPE, false, false);
+            return;
+        case Keys::Enter:
+            PostKey(target, VK_RETURN, false, false);
+            return;
+        case Keys::CtrlTab:
+            PostKey(target, VK_TAB, true, false);
+            return;
+        case Keys::CtrlShiftTab:
+            PostKey(target, VK_TAB, true, true);
+            return;
+        case Keys::CtrlPageDown:
+            PostKey(target, VK_NEXT, true, false);
+            return;
+        case Keys::CtrlPageUp:
+            PostKey(target, VK_PRIOR, true, false);
+            return;
+        }
+    }
+
+    // Runs an action with the watcher on, and lets its effects settle.
+    void Act(const std::function<void()>& action)
+    {
+        const UINT_PTR timer = SetTimer(nullptr, 0, kWatchIntervalMs, &Win32UserDriver::OnTimer);
+        action();
+        Settle();
+        KillTimer(nullptr, timer);
+        m_watched.clear();
+    }
+
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
+    {
+        if (s_active)
+            s_active->Watch();
+    }
+
+    // The modal window on top: visible, enabled and a dialog, other than the
+    // program's main window.
+    static BOOL CALLBACK FindModal(HWND window, LPARAM found)
+    {
+        if (!IsWindowVisible(window) || !IsWindowEnabled(window) || ClassOf(window) != L"#32770")
+            return TRUE;
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+
+    void Watch()
+    {
+        HWND modal = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), &FindModal, reinterpret_cast<LPARAM>(&modal));
+        if (!modal)
+            return;
+        const Win32DialogWindow* ours = Win32DialogWindow::FromHandle(modal);
+        if (ours && ours->DialogObject().Template().id != res::IDD_ABOUTBOX)
+            return; // the main window, which no user action closes here
+        auto [entry, isNew] = m_watched.try_emplace(modal, Watched{m_shown.size()});
+        if (isNew)
+            m_shown.push_back(Describe(modal, ours));
+        Watched& watched = entry->second;
+        if (watched.ticks++ == 0) {
+            Close(modal, ours);
+        } else if (watched.ticks > kTicksToClose) {
+            m_shown[watched.record].closedAsAsked = false;
+            PostMessageW(modal, WM_CLOSE, 0, 0);
+            watched.ticks = 1;
+        }
+    }
+
+    static ShownWindow Describe(HWND modal, const Win32DialogWindow* ours)
+    {
+        ShownWindow shown;
+        shown.caption = TextOf(modal);
+        if (ours) {
+            shown.kind = ShownWindow::Kind::AboutBox;
+        } else if (GetDlgItem(modal, kMessageTextId)) {
+            shown.kind = ShownWindow::Kind::MessageBox;
+            shown.text = TextOf(GetDlgItem(modal, kMessageTextId));
+            shown.icon = IconOf(modal);
+        }
+        return shown;
+    }
+
+    // As a user would: a message box by its OK button, the About box the way
+    // the test asked for.
+    void Close(HWND modal, const Win32DialogWindow* ours) const
+    {
+        if (ours && m_closeAboutBy != CloseAboutBy::OkButton) {
+            HWND focused = GetFocus();
+            if (!focused || GetAncestor(focused, GA_ROOT) != modal)
+                focused = modal;
+            PostKeys(focused, m_closeAboutBy == CloseAboutBy::EscapeKey ? Keys::Escape : Keys::Enter);
+            return;
+        }
+        if (HWND ok = GetDlgItem(modal, IDOK))
+            SendMessageW(ok, BM_CLICK, 0, 0);
+        else
+            PostMessageW(modal, WM_CLOSE, 0, 0);
+    }
+
+    static inline Win32UserDriver* s_active = nullptr;
+    std::vector<ShownWindow> m_shown;
+    std::map<HWND, Watched> m_watched;
+    CloseAboutBy m_closeAboutBy = CloseAboutBy::OkButton;
+};
+
+} // namespace
+
+std::unique_ptr<UserDriver> MakeUserDriver()
+{
+    return std::make_unique<Win32UserDriver>();
+}
+
+} // namespace pagetest

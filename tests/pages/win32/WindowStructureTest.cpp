@@ -1,0 +1,295 @@
+// What the Windows edition looks like from outside, as accessibility tools,
+// automation and screen readers see it: the main window is a standard dialog
+// captioned with the program's name, holding tab control 1049, whose pages
+// are child dialogs holding the controls by their template numbers.
+#include "PageTest.h"
+
+#include "res/DialogTemplates.h"
+#include "ui/CAboutDlg.h"
+#include "ui/win32/Utf16.h"
+#include "ui/win32/Win32DialogWindow.h"
+#include "ui/win32/WindowsApi.h"
+
+#include <objbase.h>
+#include <oleacc.h>
+
+#include <string>
+
+namespace pagetest {
+namespace {
+
+using ui::win32::Narrow;
+
+HWND HandleOf(const ui::Dialog& dialog)
+{
+    return static_cast<const ui::Win32DialogWindow&>(dialog.Window()).Handle();
+}
+
+std::string ClassOf(HWND window)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return Narrow(name);
+}
+
+std::string CaptionOf(HWND window)
+{
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, 256);
+    return Narrow(text);
+}
+
+bool HasStyle(HWND window, LONG_PTR style)
+{
+    return (GetWindowLongPtrW(window, GWL_STYLE) & style) == style;
+}
+
+bool HasExStyle(HWND window, LONG_PTR style)
+{
+    return (GetWindowLongPtrW(window, GWL_EXSTYLE) & style) == style;
+}
+
+std::string WindowClassOf(ui::ControlKind kind)
+{
+    switch (kind) {
+    case ui::ControlKind::Static:
+    case ui::ControlKind::Icon:
+        return "Static";
+    case ui::ControlKind::Edit:
+        return "Edit";
+    case ui::ControlKind::PushButton:
+    case ui::ControlKind::CheckBox:
+        return "Button";
+    case ui::ControlKind::ComboBox:
+        return "ComboBox";
+    case ui::ControlKind::TabControl:
+        return "SysTabControl32";
+    }
+    return {};
+}
+
+using WindowStructure = PageTest;
+
+TEST_F(WindowStructure, MainWindowIsADialogCaptionedWithTheProgramsName)
+{
+    HWND main = HandleOf(Main());
+    EXPECT_EQ(ClassOf(main), "#32770");
+    EXPECT_EQ(CaptionOf(main), "모아셈");
+    EXPECT_TRUE(HasStyle(main, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));
+    EXPECT_FALSE(HasStyle(main, WS_MAXIMIZEBOX));
+    EXPECT_FALSE(HasStyle(main, WS_THICKFRAME));
+    EXPECT_TRUE(HasExStyle(main, WS_EX_DLGMODALFRAME));
+}
+
+// The dialog manager puts the focus on the first tab stop, which is inside
+// the page shown.
+TEST_F(WindowStructure, TheFocusStartsInTheFirstEditBox)
+{
+    const FocusedControl focus = User().Focus();
+    EXPECT_EQ(focus.window, &Efficiency().Window());
+    EXPECT_EQ(focus.controlId, 1035);
+}
+
+TEST_F(WindowStructure, PagesAreChildDialogsOfTheTabControl)
+{
+    HWND tabs = GetDlgItem(HandleOf(Main()), res::IDC_TAB);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(ClassOf(tabs), "SysTabControl32");
+    EXPECT_TRUE(HasExStyle(tabs, WS_EX_CONTROLPARENT));
+    RECT tabRect;
+    GetWindowRect(tabs, &tabRect);
+
+    for (const ui::Dialog* page : {static_cast<const ui::Dialog*>(&Efficiency()),
+                                   static_cast<const ui::Dialog*>(&Attack()),
+                                   static_cast<const ui::Dialog*>(&StatPercent())}) {
+        const int id = page->Template().id;
+        HWND window = HandleOf(*page);
+        EXPECT_EQ(ClassOf(window), "#32770") << id;
+        EXPECT_EQ(GetParent(window), tabs) << id;
+        EXPECT_TRUE(HasStyle(window, WS_CHILD | WS_BORDER)) << id;
+        EXPECT_TRUE(HasExStyle(window, WS_EX_CONTROLPARENT)) << id;
+
+        // 22 pixels below the tab control's top, as large as the whole control.
+        RECT pageRect;
+        GetWindowRect(window, &pageRect);
+        MapWindowPoints(HWND_DESKTOP, tabs, reinterpret_cast<POINT*>(&pageRect), 2);
+        EXPECT_EQ(pageRect.left, 0) << id;
+        EXPECT_EQ(pageRect.top, 22) << id;
+        EXPECT_EQ(pageRect.right - pageRect.left, tabRect.right - tabRect.left) << id;
+        EXPECT_EQ(pageRect.bottom - pageRect.top, tabRect.bottom - tabRect.top) << id;
+
+        for (const ui::ControlTemplate& control : page->Template().controls) {
+            if (control.id == ui::kUnaddressed)
+                continue;
+            HWND item = GetDlgItem(window, control.id);
+            ASSERT_NE(item, nullptr) << "page " << id << " control " << control.id;
+            EXPECT_EQ(ClassOf(item), WindowClassOf(control.kind)) << "page " << id << " control " << control.id;
+        }
+    }
+}
+
+TEST_F(WindowStructure, DialogsAreLaidOutInTheProgramsFont)
+{
+    for (const ui::Dialog* dialog : {static_cast<const ui::Dialog*>(&Main()),
+                                     static_cast<const ui::Dialog*>(&Efficiency())}) {
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(HandleOf(*dialog), WM_GETFONT, 0, 0));
+        ASSERT_NE(font, nullptr);
+        LOGFONTW description{};
+        ASSERT_NE(GetObjectW(font, sizeof description, &description), 0);
+        // The character set of the template is not asked for here: Wine's
+        // dialog manager makes every dialog font with DEFAULT_CHARSET.
+        EXPECT_EQ(Narrow(description.lfFaceName), "맑은 고딕");
+        EXPECT_EQ(description.lfWeight, FW_NORMAL);
+    }
+}
+
+TEST_F(WindowStructure, MainWindowCarriesTheProgramsIcon)
+{
+    HWND main = HandleOf(Main());
+    const LRESULT big = SendMessageW(main, WM_GETICON, ICON_BIG, 0);
+    EXPECT_NE(big, 0);
+    EXPECT_NE(SendMessageW(main, WM_GETICON, ICON_SMALL, 0), 0);
+    // Dragging the minimised window shows the same icon.
+    EXPECT_EQ(SendMessageW(main, WM_QUERYDRAGICON, 0, 0), big);
+}
+
+TEST_F(WindowStructure, SystemMenuEndsWithASeparatorAndTheAboutItem)
+{
+    HMENU menu = GetSystemMenu(HandleOf(Main()), FALSE);
+    ASSERT_NE(menu, nullptr);
+    const int count = GetMenuItemCount(menu);
+    ASSERT_GE(count, 2);
+    EXPECT_NE(GetMenuState(menu, static_cast<UINT>(count - 2), MF_BYPOSITION) & MF_SEPARATOR, 0u);
+    EXPECT_EQ(GetMenuItemID(menu, count - 1), static_cast<UINT>(res::IDM_ABOUTBOX));
+}
+
+TEST_F(WindowStructure, AboutBoxShowsTheProgramsIcon)
+{
+    CAboutDlg about;
+    about.Create();
+    HWND window = HandleOf(about);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(ClassOf(window), "#32770");
+    EXPECT_EQ(CaptionOf(window), "모아셈 정보");
+    bool iconShown = false;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+            iconShown = SendMessageW(child, STM_GETICON, 0, 0) != 0;
+    }
+    EXPECT_TRUE(iconShown);
+    // The ampersand of the first line is shown as it is.
+    EXPECT_TRUE(HasStyle(GetWindow(GetWindow(window, GW_CHILD), GW_HWNDNEXT), SS_NOPREFIX));
+}
+
+// The name a screen reader announces for a control.
+std::string AccessibleNameOf(HWND control)
+{
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible))))
+        return "(no accessible object)";
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::string text;
+    if (SUCCEEDED(accessible->get_accName(self, &name)) && name) {
+        text = Narrow(name);
+        SysFreeString(name);
+    }
+    accessible->Release();
+    return text;
+}
+
+struct NameCase {
+    const char* name;
+    int page;
+    int control;
+    std::string accessibleName;
+};
+
+class AccessibleName : public PageTest, public ::testing::WithParamInterface<NameCase> {
+protected:
+    void SetUp() override { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+};
+
+TEST_P(AccessibleName, ComesFromTheCaption)
+{
+    const ui::Dialog* pages[] = {&Efficiency(), &Attack(), &StatPercent()};
+    HWND control = GetDlgItem(HandleOf(*pages[GetParam().page]), GetParam().control);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(AccessibleNameOf(control), GetParam().accessibleName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, AccessibleName,
+    ::testing::Values(NameCase{"EditBox", 0, 1035, "1. 크리율 (%) :"},
+                      NameCase{"OptionBox", 0, 1000, "공(마력) +1 = 주스탯 +0.00000"},
+                      NameCase{"WeaponListAfterTheJobList", 1, res::IDC_WEAPON, "2. 사용 무기 :"},
+                      NameCase{"SkillList", 2, res::IDC_SKILL, "1. 메용 스킬 수치(%) :"},
+                      NameCase{"HelpButton", 0, res::IDC_EFF_HELP, "스탯퍼 미적용 주스탯 도움말"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A screen reader announces each page by its tab's name, and the About box's
+// icon by a name in words.
+TEST_F(WindowStructure, PagesAndTheAboutIconHaveNames)
+{
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const char* const tabNames[] = {"모아셈", "공격력 계산기", "스탯퍼 계산기"};
+    const ui::Dialog* pages[] = {&Efficiency(), &Attack(), &StatPercent()};
+    for (int tab = 0; tab < 3; ++tab) {
+        EXPECT_EQ(CaptionOf(HandleOf(*pages[tab])), tabNames[tab]);
+        EXPECT_EQ(AccessibleNameOf(HandleOf(*pages[tab])), tabNames[tab]);
+    }
+    CAboutDlg about;
+    about.Create();
+    HWND icon = GetWindow(HandleOf(about), GW_CHILD); // the first control of the template
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(AccessibleNameOf(icon), "모아셈 아이콘");
+}
+
+// The width of a label's text in the font the label now uses.
+int TextWidthIn(HWND label)
+{
+    wchar_t text[256] = {};
+    const int length = GetWindowTextW(label, text, 256);
+    HDC dc = GetDC(label);
+    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text, length, &size);
+    SelectObject(dc, previous);
+    ReleaseDC(label, dc);
+    return size.cx;
+}
+
+// The longest results are shown whole: the label takes a smaller size of the
+// dialog's font while its text is too wide, and the dialog's font again for
+// a text that fits.
+TEST_F(WindowStructure, LongResultsAreShownWhole)
+{
+    struct Case {
+        ui::Dialog* page;
+        int label;
+        const char* text;
+    };
+    const Case cases[] = {
+        {&Attack(), res::IDC_ATK_RESULT, "계산된 공격력(마력) : 1999999980"},
+        {&Attack(), res::IDC_ATK_RESULT, "계산된 공격력(마력) : 2147483647"},
+        {&Efficiency(), 1014, "방무 +1000006055.71930%"},
+    };
+    for (const Case& c : cases) {
+        c.page->SetItemText(c.label, c.text);
+        HWND label = GetDlgItem(HandleOf(*c.page), c.label);
+        RECT box;
+        GetClientRect(label, &box);
+        EXPECT_EQ(c.page->GetItemText(c.label), c.text);
+        EXPECT_LE(TextWidthIn(label), box.right) << c.text;
+    }
+    Attack().SetItemText(res::IDC_ATK_RESULT, "계산된 공격력(마력) : 92");
+    HWND label = GetDlgItem(HandleOf(Attack()), res::IDC_ATK_RESULT);
+    EXPECT_EQ(SendMessageW(label, WM_GETFONT, 0, 0), SendMessageW(HandleOf(Attack()), WM_GETFONT, 0, 0));
+}
+
+} // namespace
+} // namespace pagetest
