@@ -115,6 +115,8 @@ TEST_P(TabShortcut, TurnsTheTabsAsAClickDoes)
     EXPECT_EQ(Efficiency().IsWindowVisible(), tab == 0);
     EXPECT_EQ(Attack().IsWindowVisible(), tab == 1);
     EXPECT_EQ(StatPercent().IsWindowVisible(), tab == 2);
+    // The keys that follow go to the page now shown, never to a hidden one.
+    EXPECT_EQ(User().Focus().window, &Main().Pages()[tab]->Window());
     // Turning to the first tab carries the results, as a click would.
     if (tab == 0) {
         EXPECT_EQ(TextsOf(Efficiency(), {1037, 1041}), Texts({"200", "92"}));

@@ -8,6 +8,7 @@
 #include "ui/qt/Utf8.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -158,9 +159,40 @@ QWidget* QtDialogWindow::Item(int controlId) const
     return it == m_items.end() ? nullptr : it->second;
 }
 
+// The keyboard focus never stays on a page that is hidden: it moves into the
+// page that is shown instead, so that keys typed after a tab turn land on
+// the page the user sees.
 void QtDialogWindow::Show(bool show)
 {
+    const bool isPage = parentWidget() && !isWindow();
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget()) || isAncestorOf(focusWidget());
     setVisible(show);
+    if (!isPage)
+        return;
+    if (show) {
+        const QWidget* focused = window()->focusWidget();
+        if (!focused || !focused->isVisibleTo(window()))
+            FocusFirstControl();
+    } else if (hadFocus) {
+        for (QObject* sibling : parentWidget()->children()) {
+            auto* page = qobject_cast<QtDialogWindow*>(sibling);
+            if (page && page != this && page->isVisibleTo(window())) {
+                page->FocusFirstControl();
+                break;
+            }
+        }
+    }
+}
+
+void QtDialogWindow::FocusFirstControl()
+{
+    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        if (isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled()
+            && next->isVisibleTo(this)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 bool QtDialogWindow::IsVisible() const

@@ -35,6 +35,8 @@ public:
     // that has been done. A hidden page waits for this until it is shown or
     // one of its controls is asked for.
     void EnsureCreated();
+    // Puts the focus on the first control that Tab reaches in this window.
+    void FocusFirstControl();
 
     // The control with this number, or nullptr.
     QWidget* Item(int controlId) const;

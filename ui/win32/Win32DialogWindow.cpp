@@ -330,10 +330,36 @@ bool Win32DialogWindow::TurnTabs(int step)
     return true;
 }
 
+// The keyboard focus never stays on a page that is hidden: it moves into the
+// page that is shown instead, so that keys typed after a tab turn land on
+// the page the user sees.
 void Win32DialogWindow::Show(bool show)
 {
-    if (m_hwnd)
-        ::ShowWindow(m_hwnd, show ? SW_SHOW : SW_HIDE);
+    if (!m_hwnd)
+        return;
+    const bool hadFocus = IsChild(m_hwnd, GetFocus()) != FALSE;
+    ::ShowWindow(m_hwnd, show ? SW_SHOW : SW_HIDE);
+    if ((GetWindowLongPtrW(m_hwnd, GWL_STYLE) & WS_CHILD) == 0)
+        return;
+    if (show) {
+        HWND focused = GetFocus();
+        if (!focused || !IsWindowVisible(focused))
+            FocusFirstControl();
+    } else if (hadFocus) {
+        for (HWND sibling = GetWindow(GetParent(m_hwnd), GW_CHILD); sibling; sibling = GetWindow(sibling, GW_HWNDNEXT)) {
+            Win32DialogWindow* page = FromHandle(sibling);
+            if (page && page != this && IsWindowVisible(sibling)) {
+                page->FocusFirstControl();
+                break;
+            }
+        }
+    }
+}
+
+void Win32DialogWindow::FocusFirstControl()
+{
+    if (HWND first = GetNextDlgTabItem(m_hwnd, nullptr, FALSE))
+        SendMessageW(GetAncestor(m_hwnd, GA_ROOT), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
 }
 
 bool Win32DialogWindow::IsVisible() const

@@ -77,6 +77,8 @@ private:
     void MakeWindow(HWND parent);
     void OnInitDialog();
     void NameControls();
+    // Puts the focus on the first control that Tab reaches in this window.
+    void FocusFirstControl();
     void FitTextIntoBox(HWND label);
     void OnCommand(WPARAM wParam, LPARAM lParam);
     bool OnNotify(const NMHDR& header);
