@@ -67,18 +67,24 @@ TEST_P(TabOrder, FollowsTheTemplate)
     const TabOrderCase& page = GetParam();
     ChooseTab(page.tab);
     const ui::Dialog* pages[] = {&Efficiency(), &Attack(), &StatPercent()};
-    for (int expected : page.order) {
+    // A click on a tab leaves the focus on the tab strip; Tab walks into the
+    // page from there.
+    for (std::size_t step = 0; step < page.order.size(); ++step) {
         User().Press(Keys::Tab);
         const FocusedControl focus = User().Focus();
-        EXPECT_EQ(focus.window, &pages[page.tab]->Window());
-        EXPECT_EQ(focus.controlId, expected);
+        EXPECT_EQ(focus.window, &pages[page.tab]->Window()) << "step " << step;
+        EXPECT_EQ(focus.controlId, page.order[step]) << "step " << step;
     }
     EXPECT_TRUE(Messages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, TabOrder,
                          ::testing::Values(TabOrderCase{"Efficiency", 0, {1035, 1036, 1037, 1038, 1039, 1040, 1041,
-                                                                          1042, 1043, 1044, 1045, 1046, 1047}},
+                                                                          1042, 1043, 1044, 1045, 1046, 1047,
+                                                                          // the option boxes and "?" after the
+                                                                          // buttons, in template order
+                                                                          1000, 1001, 1002, 1004, 1003, 1048, 1005,
+                                                                          1006, 1007}},
                                            TabOrderCase{"Attack", 1, {1050, 1051, 1035, 1036, 1037, 1038, 1039, 1040,
                                                                       1052, 1053}},
                                            TabOrderCase{"StatPercent", 2, {1124, 1035, 1036, 1037, 1126, 1127}}),

@@ -342,10 +342,8 @@ void Win32DialogWindow::Show(bool show)
     if ((GetWindowLongPtrW(m_hwnd, GWL_STYLE) & WS_CHILD) == 0)
         return;
     if (show) {
-        // Hiding the page that had the focus hands it to the page's host
-        // (the tab control), which the user cannot type into either.
         HWND focused = GetFocus();
-        if (!focused || !IsWindowVisible(focused) || focused == GetParent(m_hwnd))
+        if (!focused || !IsWindowVisible(focused))
             FocusFirstControl();
     } else if (hadFocus) {
         for (HWND sibling = GetWindow(GetParent(m_hwnd), GW_CHILD); sibling; sibling = GetWindow(sibling, GW_HWNDNEXT)) {
