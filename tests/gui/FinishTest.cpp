@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QTest>
+#include <QWindow>
 
 namespace guitest {
 namespace {
@@ -225,6 +226,16 @@ TEST_F(Finish, WindowMenuOpensFromAnywhereInTheWindow)
         ClickTab(c.tab);
         EXPECT_EQ(WindowMenuFrom(c.target, c.reason), QStringList{about}) << c.where;
     }
+
+    // A right click on a greyed-out control, as the mouse gives it.
+    ClickTab(0);
+    for (int box = 1000; box <= 1004; ++box)
+        Click(CheckBox(Efficiency(), box));
+    QPushButton* help = Button(Efficiency(), res::IDC_EFF_HELP);
+    ASSERT_FALSE(help->isEnabled());
+    QWindow* window = Widget(Main()).windowHandle();
+    const QPoint onHelp = help->mapTo(&Widget(Main()), help->rect().center());
+    EXPECT_EQ(MenuItemsShownBy([&] { QTest::mouseClick(window, Qt::RightButton, {}, onHelp); }), QStringList{about});
 
     // An edit box keeps its own menu and adds the window menu's item.
     QLineEdit* edit = Edit(Attack(), 1035);

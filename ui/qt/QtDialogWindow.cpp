@@ -241,8 +241,12 @@ std::string QtDialogWindow::ItemText(int controlId) const
 
 void QtDialogWindow::EnableItem(int controlId, bool enable)
 {
-    if (QWidget* item = Item(controlId))
+    if (QWidget* item = Item(controlId)) {
         item->setEnabled(enable);
+        // A disabled control takes no mouse input at all, so a right click
+        // on it reaches the page and opens the window menu as anywhere else.
+        item->setAttribute(Qt::WA_TransparentForMouseEvents, !enable);
+    }
 }
 
 bool QtDialogWindow::IsItemEnabled(int controlId) const
