@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package build/package/quorin_<version>_amd64.deb (release
 # build with hardening flags, CPack's DEB generator) and checks it with
-# scripts/check-package.sh. Options are passed on to the check:
+# scripts/check-package.sh; where the MinGW-w64 compiler is installed, also
+# the Windows download, so that one command leaves both release files in
+# build/package/ (scripts/build-windows.sh builds and tests the Windows
+# edition in full). Options are passed on to the check:
 #
 #   --install-check   also install the package with apt-get, open its window
 #                     under a private Xvfb, and remove it again
@@ -20,4 +23,13 @@ cmake -DPROJECT_VERSION="$version" -DAPP_ID="$(sed -n 's/^#define QUORIN_APP_ID 
     -DSOURCE_DIR="$PWD" -DGENERATED_DIR="$PWD/build/package/generated" -P tests/CheckVersion.cmake
 rm -f "$deb"
 cpack --preset package
+
+if command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+    # The windows preset's settings without its tests, in a folder of its own.
+    cmake --preset windows -B build/package-windows -DBUILD_TESTING=OFF
+    cmake --build build/package-windows --target quorin_zip --parallel 2
+    cp "build/package-windows/Quorin-${version}-win64.zip" build/package/
+    ls -l "build/package/Quorin-${version}-win64.zip"
+fi
+
 exec scripts/check-package.sh "$deb" "$@"
