@@ -25,8 +25,9 @@ ensure_packages() {
 # What building the program takes: compiler, CMake, Qt 6 Widgets and the
 # Korean font the dialogs are laid out for.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-nanum qt6-translations-l10n)
-# What the tests and benchmarks add.
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales)
+# What the tests and benchmarks add (DejaVu: the Latin-only font of the test
+# that starts the program without a Korean font).
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales fonts-dejavu-core)
 # What building and checking the Debian package takes (scripts/package.sh):
 # dpkg-shlibdeps and file for the library scan, and the three validators.
 PACKAGE_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream)

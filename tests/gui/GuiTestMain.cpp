@@ -1,5 +1,6 @@
-// Runs the GUI tests on Qt's offscreen platform unless another is asked for,
-// with the Korean font the dialogs are laid out for.
+// Runs the Qt GUI and page tests on Qt's offscreen platform unless another is
+// asked for, with Qt set up as the program sets it up: the dialogs' font and
+// Qt's Korean texts.
 #include "ui/qt/QtSetup.h"
 
 #include <QApplication>
