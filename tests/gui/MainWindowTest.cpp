@@ -6,7 +6,12 @@
 #include "ui/qt/TabControl.h"
 
 #include <QApplication>
+#include <QColorSpace>
 #include <QContextMenuEvent>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
@@ -56,6 +61,27 @@ TEST_F(MainWindow, StartsOnTheFirstTabWithEveryStartValue)
     EXPECT_EQ(ComboItems(Combo(StatPercent(), 1124)), QStringList({"15", "16"}));
     EXPECT_EQ(Combo(StatPercent(), 1124)->currentText(), "15");
     EXPECT_EQ(Label(StatPercent(), 1125)->text(), "계산된 스탯퍼 수치 : 0%");
+}
+
+// The icon is built into the program as pixels; they must be the PNG files'
+// pixels, in every size the desktop may ask for.
+TEST_F(MainWindow, WindowIconIsThePngIconInEverySize)
+{
+    // The icon comes after the first frame.
+    QTRY_VERIFY(!Widget(Main()).windowIcon().isNull());
+    const QIcon icon = Widget(Main()).windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    ASSERT_EQ(sizes, QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
+    for (const QSize& size : sizes) {
+        QImageReader reader(QStringLiteral(QUORIN_TEST_ICON_DIR "/quorin-%1.png").arg(size.width()), "png");
+        const QImage png = reader.read();
+        ASSERT_FALSE(png.isNull()) << reader.errorString().toStdString();
+        // As a pixmap made straight from the PNG shows it; the colour space
+        // that the file names is no part of the pixels.
+        QImage expected = QPixmap::fromImage(png).toImage();
+        expected.setColorSpace(QColorSpace());
+        EXPECT_EQ(icon.pixmap(size).toImage(), expected) << size.width();
+    }
 }
 
 TEST_F(MainWindow, TurningTabsShowsOnePageAtATime)

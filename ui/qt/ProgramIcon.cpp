@@ -1,19 +1,21 @@
 #include "ui/qt/ProgramIcon.h"
 
-#include <QImageReader>
+#include "res/icon/IconPixels.h"
+
+#include <QImage>
 #include <QPixmap>
 
 namespace ui {
 
 QIcon ProgramIcon()
 {
+    // The pixels were decoded from the PNG files at build time, so no image
+    // reader, image plug-in or PNG library is needed to show the icon.
     QIcon icon;
-    for (int size : {16, 24, 32, 48}) {
-        // Read as PNG outright: probing the format would load every image
-        // plug-in installed just to ask it about the file.
-        QImageReader reader(QStringLiteral(":/icon/quorin-%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    for (const res::icon::IconPixels& image : res::icon::kSizes) {
+        const QImage pixels(reinterpret_cast<const uchar*>(image.pixels), image.size, image.size,
+                            QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(pixels));
     }
     return icon;
 }
