@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace calc {
 namespace {
@@ -133,6 +134,26 @@ std::string ToChars(std::array<char, N>& buffer, double value, std::chars_format
     return std::string(buffer.data(), result.ptr);
 }
 
+// A whole number below 10^15 has at most 15 digits, so the fifteen
+// significant digits of the general form are all of it, with no point and no
+// exponent: the integer conversion writes the same text. The start values
+// are whole numbers, and this way the program starts without paging in the
+// floating-point conversion and its tables.
+std::optional<std::string> WholeNumberText(double value)
+{
+    constexpr double kFifteenDigitLimit = 1e15;
+    if (!(std::fabs(value) < kFifteenDigitLimit))
+        return std::nullopt;
+    // Within the range checked above, so the conversion is defined.
+    const auto whole = static_cast<std::int64_t>(value);
+    // -0 is whole but prints its sign; the integer has none.
+    if (static_cast<double>(whole) != value || (whole == 0 && std::signbit(value)))
+        return std::nullopt;
+    std::array<char, 20> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole);
+    return std::string(buffer.data(), result.ptr);
+}
+
 } // namespace
 
 double DefaultNan()
@@ -185,6 +206,8 @@ std::string FormatFieldNumber(double value)
 {
     if (!std::isfinite(value))
         return std::string(NonFiniteText(value));
+    if (std::optional<std::string> whole = WholeNumberText(value))
+        return *std::move(whole);
     std::array<char, 32> buffer;
     return ToChars(buffer, value, std::chars_format::general, 15);
 }

@@ -5,10 +5,12 @@
 #include <bit>
 #include <clocale>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -180,6 +182,24 @@ TEST(NumberText, WritesFieldsWithFifteenDigits)
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(calc::FormatFieldNumber(value), text);
+}
+
+// Whole numbers take a shorter way to their text; it must be the text of
+// the general form, also next to every power of ten and past 10^15.
+TEST(NumberText, WholeNumbersReadAsTheGeneralFormWritesThem)
+{
+    std::vector<double> values{0.0, -0.0, 999999999999999.0, 999999999999999.5, 9007199254740992.0,
+                               9007199254740994.0, 123456789012345.0, 0.5, 2.5};
+    double power = 1;
+    for (int exponent = 0; exponent <= 17; ++exponent, power *= 10) {
+        for (double value : {power - 1, power, power + 1, power + 0.5})
+            values.insert(values.end(), {value, -value});
+    }
+    for (double value : values) {
+        char expected[40];
+        std::snprintf(expected, sizeof expected, "%.15g", value);
+        EXPECT_EQ(calc::FormatFieldNumber(value), expected) << expected;
+    }
 }
 
 TEST(NumberText, WritesResultsWithFiveDecimals)
