@@ -145,13 +145,19 @@ void FitTextIntoBox(QLabel* label)
     constexpr int kSmallestPixelSize = 6;
 
     const QFont dialogFont = label->parentWidget() ? label->parentWidget()->font() : label->font();
+    // Each font is measured once: a measurement lays the text out again.
     QFont font = dialogFont;
-    for (double spacing = -kStep; !fits(font) && spacing >= kTightest; spacing -= kStep)
+    bool fitting = fits(font);
+    for (double spacing = -kStep; !fitting && spacing >= kTightest; spacing -= kStep) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    if (!fits(font)) {
+        fitting = fits(font);
+    }
+    if (!fitting) {
         font = dialogFont;
-        for (int size = QFontInfo(font).pixelSize() - 1; !fits(font) && size >= kSmallestPixelSize; --size)
+        for (int size = QFontInfo(font).pixelSize() - 1; !fitting && size >= kSmallestPixelSize; --size) {
             font.setPixelSize(size);
+            fitting = fits(font);
+        }
     }
     if (font != label->font())
         label->setFont(font);
