@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up benchmark: times the program, the floor (one Qt dialog with one
-# Korean label, StartupFloor.cpp) and SpeedCrunch when installed, each from
-# exec to its window mapped and to its window fully painted, with its peak
-# resident set. All run in turn in every round, on a private Xvfb and a
+# Korean label, StartupFloor.cpp), the same floor made as large as the
+# program's window ("floor-sized": what the window's area alone costs) and
+# SpeedCrunch when installed, each from exec to its window mapped and to its
+# window fully painted, with its peak resident set. All run in turn in every round, on a private Xvfb and a
 # private session bus, with the same environment; the first round is a
 # warm-up and is not counted. Prints medians and the medians of the
 # per-round ratios, and writes them (and every run) as CSV.
@@ -15,7 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 usage() {
-    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'
     exit "${1:-0}"
 }
 
@@ -128,7 +129,23 @@ environment=(
 
 mkdir -p "$out"
 runs_csv="$out/runs.csv"
-echo "round,warmup,program,map_ms,first_damage_ms,painted_ms,rss_kb,damage_events" >"$runs_csv"
+echo "round,warmup,program,map_ms,first_damage_ms,painted_ms,rss_kb,damage_events,window" >"$runs_csv"
+# One untimed run of the program gives its window's size for the sized floor.
+if ! probe=$(env -i "${environment[@]}" "$xwatch" --quiet-ms "$quiet_ms" -- "$program" 2>"$scratch/probe.log"); then
+    echo "measure.sh: $program failed:" >&2
+    tail -n 20 "$scratch/probe.log" >&2
+    exit 1
+fi
+window_size=$(sed -n 's/.*window=\([1-9][0-9]*x[1-9][0-9]*\).*/\1/p' <<<"$probe")
+if [ -n "$window_size" ]; then
+    names=("${names[0]}" "${names[1]}" floor-sized "${names[@]:2}")
+    commands=("${commands[0]}" "${commands[1]}" "$floor" "${commands[@]:2}")
+    count=${#names[@]}
+else
+    echo "measure.sh: the program's window size is unknown; no sized floor" >&2
+fi
+sleep 0.2
+
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 echo "Display $display, ${count} programs, 1 warm-up round + $rounds rounds" >&2
 for round in $(seq 0 "$rounds"); do
@@ -137,13 +154,15 @@ for round in $(seq 0 "$rounds"); do
         # Each round starts with the next program, so none always runs first.
         index=$(((round + step) % count))
         log="$scratch/${names[$index]}.log"
-        if ! line=$(env -i "${environment[@]}" "$xwatch" --quiet-ms "$quiet_ms" -- "${commands[$index]}" 2>"$log"); then
+        command=("${commands[$index]}")
+        [ "${names[$index]}" = floor-sized ] && command+=(--size "$window_size")
+        if ! line=$(env -i "${environment[@]}" "$xwatch" --quiet-ms "$quiet_ms" -- "${command[@]}" 2>"$log"); then
             echo >&2
             echo "measure.sh: ${names[$index]} (${commands[$index]}) failed in round $round:" >&2
             tail -n 20 "$log" >&2
             exit 1
         fi
-        # map_ms=.. first_damage_ms=.. painted_ms=.. rss_kb=.. damage_events=..
+        # map_ms=.. first_damage_ms=.. painted_ms=.. rss_kb=.. damage_events=.. window=WxH
         values=$(sed 's/[a-z_]*=//g; s/ /,/g' <<<"$line")
         echo "$round,$([ "$round" -eq 0 ] && echo 1 || echo 0),${names[$index]},$values" >>"$runs_csv"
         # Let the server finish with the killed program's window.
@@ -192,19 +211,24 @@ END {
     }
     printf "\nMedian of the per-round ratios (25th-75th percentile)\n\n"
     printf "%-22s %18s %18s %18s\n", "ratio", "map", "painted", "peak RSS"
-    for (p = 2; p <= count; p++) {
-        line = sprintf("%-22s", "quorin / " name[p])
+    for (p = 1; p <= count; p++) present[name[p]] = 1
+    pairCount = split("quorin/floor quorin/floor-sized floor-sized/floor quorin/speedcrunch", pair, " ")
+    for (q = 1; q <= pairCount; q++) {
+        split(pair[q], side, "/")
+        a = side[1]; b = side[2]
+        if (!(a in present) || !(b in present)) continue
+        line = sprintf("%-22s", a " / " b)
         for (m = 1; m <= 3; m++) {
             n = 0
             for (r = 1; r <= rounds; r++) {
                 n++
-                if (m == 1) v[n] = map["quorin", r] / map[name[p], r]
-                else if (m == 2) v[n] = painted["quorin", r] / painted[name[p], r]
-                else v[n] = rss["quorin", r] / rss[name[p], r]
+                if (m == 1) v[n] = map[a, r] / map[b, r]
+                else if (m == 2) v[n] = painted[a, r] / painted[b, r]
+                else v[n] = rss[a, r] / rss[b, r]
             }
             mid = quantile(v, n, 0.5); lo = quantile(v, n, 0.25); hi = quantile(v, n, 0.75)
             line = line sprintf(" %5.2f (%4.2f-%4.2f)", mid, lo, hi)
-            printf "ratio,quorin/%s,%s,%.4f,%.4f,%.4f\n", name[p], metric[m], mid, lo, hi > summary
+            printf "ratio,%s,%s,%.4f,%.4f,%.4f\n", pair[q], metric[m], mid, lo, hi > summary
         }
         print line
     }

@@ -15,6 +15,7 @@
  *   painted_ms=...    the last change before N ms without any (300 by default)
  *   rss_kb=...        the program's peak resident set (wait4's ru_maxrss)
  *   damage_events=... changes reported from the map to the end
+ *   window=WxH        the size of that window, frame excluded
  *
  * The program, with any process it started, is killed (SIGKILL) once
  * painted, so its shutdown is never timed. Events arrive by blocking on the connection, not by polling.
@@ -212,6 +213,7 @@ int main(int argc, char* argv[])
     }
 
     double mapAt = -1, firstDamageAt = -1, lastDamageAt = -1;
+    XWindowAttributes mapped = {0};
     long damageEvents = 0;
     int status = 0;
     const char* failure = NULL;
@@ -222,8 +224,10 @@ int main(int argc, char* argv[])
             const double at = NowMs();
             if (event.type == MapNotify && event.xmap.event == root && mapAt < 0) {
                 const long pid = WindowPid(display, event.xmap.window);
-                if (pid == 0 || IsSameOrDescendant(pid, child))
+                if (pid == 0 || IsSameOrDescendant(pid, child)) {
                     mapAt = at;
+                    XGetWindowAttributes(display, event.xmap.window, &mapped);
+                }
             } else if (event.type == damageEvent + XDamageNotify && mapAt >= 0) {
                 if (firstDamageAt < 0)
                     firstDamageAt = at;
@@ -274,7 +278,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     const double painted = lastDamageAt >= 0 ? lastDamageAt : mapAt;
-    printf("map_ms=%.2f first_damage_ms=%.2f painted_ms=%.2f rss_kb=%ld damage_events=%ld\n", mapAt - start,
-        (firstDamageAt >= 0 ? firstDamageAt : mapAt) - start, painted - start, usage.ru_maxrss, damageEvents);
+    printf("map_ms=%.2f first_damage_ms=%.2f painted_ms=%.2f rss_kb=%ld damage_events=%ld window=%dx%d\n",
+        mapAt - start, (firstDamageAt >= 0 ? firstDamageAt : mapAt) - start, painted - start, usage.ru_maxrss,
+        damageEvents, mapped.width, mapped.height);
     return 0;
 }
