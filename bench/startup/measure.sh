@@ -3,10 +3,11 @@
 # Korean label, StartupFloor.cpp), the same floor made as large as the
 # program's window ("floor-sized": what the window's area alone costs) and
 # SpeedCrunch when installed, each from exec to its window mapped and to its
-# window fully painted, with its peak resident set. All run in turn in every round, on a private Xvfb and a
-# private session bus, with the same environment; the first round is a
-# warm-up and is not counted. Prints medians and the medians of the
-# per-round ratios, and writes them (and every run) as CSV.
+# window fully painted, with its peak resident set. All run in turn in every
+# round, on a private Xvfb and a private session bus, with the same
+# environment; the first round is a warm-up and is not counted. Prints
+# medians and the medians of the per-round ratios, and writes them (and
+# every run) as CSV.
 #
 #   bench/startup/measure.sh [--rounds N] [--with-speedcrunch] [--without-speedcrunch]
 #                            [--program PATH] [--floor PATH] [--quiet-ms N] [--out DIR] [--no-build]
@@ -16,7 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 usage() {
-    sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'
     exit "${1:-0}"
 }
 
@@ -130,12 +131,22 @@ environment=(
 mkdir -p "$out"
 runs_csv="$out/runs.csv"
 echo "round,warmup,program,map_ms,first_damage_ms,painted_ms,rss_kb,damage_events,window" >"$runs_csv"
+# Runs one program under the watcher and prints the watcher's line; on a
+# failure, says what failed and stops the benchmark.
+#   watch WHEN LOG COMMAND [ARGS...]
+watch() {
+    local when=$1 log=$2
+    shift 2
+    if ! env -i "${environment[@]}" "$xwatch" --quiet-ms "$quiet_ms" -- "$@" 2>"$log"; then
+        echo >&2
+        echo "measure.sh: $* failed $when:" >&2
+        tail -n 20 "$log" >&2
+        exit 1
+    fi
+}
+
 # One untimed run of the program gives its window's size for the sized floor.
-if ! probe=$(env -i "${environment[@]}" "$xwatch" --quiet-ms "$quiet_ms" -- "$program" 2>"$scratch/probe.log"); then
-    echo "measure.sh: $program failed:" >&2
-    tail -n 20 "$scratch/probe.log" >&2
-    exit 1
-fi
+probe=$(watch "in the size probe" "$scratch/probe.log" "$program")
 window_size=$(sed -n 's/.*window=\([1-9][0-9]*x[1-9][0-9]*\).*/\1/p' <<<"$probe")
 if [ -n "$window_size" ]; then
     names=("${names[0]}" "${names[1]}" floor-sized "${names[@]:2}")
@@ -156,12 +167,7 @@ for round in $(seq 0 "$rounds"); do
         log="$scratch/${names[$index]}.log"
         command=("${commands[$index]}")
         [ "${names[$index]}" = floor-sized ] && command+=(--size "$window_size")
-        if ! line=$(env -i "${environment[@]}" "$xwatch" --quiet-ms "$quiet_ms" -- "${command[@]}" 2>"$log"); then
-            echo >&2
-            echo "measure.sh: ${names[$index]} (${commands[$index]}) failed in round $round:" >&2
-            tail -n 20 "$log" >&2
-            exit 1
-        fi
+        line=$(watch "in round $round" "$log" "${command[@]}")
         # map_ms=.. first_damage_ms=.. painted_ms=.. rss_kb=.. damage_events=.. window=WxH
         values=$(sed 's/[a-z_]*=//g; s/ /,/g' <<<"$line")
         echo "$round,$([ "$round" -eq 0 ] && echo 1 || echo 0),${names[$index]},$values" >>"$runs_csv"
