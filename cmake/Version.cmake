@@ -1,6 +1,7 @@
 # The program's version comes from project() in the top-level CMakeLists.txt
 # and nowhere else. This file hands it on to the sources: a generated header
-# for C++ and the Windows resource script, and the Windows manifest.
+# for C++ and the Windows resource script, and the Windows manifest. The
+# header also carries the copyright line of res/debian/copyright.
 #
 # The generated files live in build/<preset>/generated. That folder is on the
 # include path of every target defined after this file is included, whichever
@@ -22,6 +23,12 @@ endif()
 # The application id: the name of the desktop entry and of the AppStream
 # component, and what the program reports to the desktop as its own.
 set(QUORIN_APP_ID "io.github.quorin.Quorin")
+
+# The copyright holder and year, as the Debian copyright file gives them for
+# the whole program; the Windows version record shows the same.
+file(STRINGS res/debian/copyright QUORIN_COPYRIGHT_LINES REGEX "^Copyright: " ENCODING UTF-8)
+list(GET QUORIN_COPYRIGHT_LINES 0 QUORIN_COPYRIGHT)
+string(REGEX REPLACE "^Copyright: " "Copyright © " QUORIN_COPYRIGHT "${QUORIN_COPYRIGHT}")
 
 set(QUORIN_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
 configure_file(res/QuorinVersion.h.in "${QUORIN_GENERATED_DIR}/QuorinVersion.h" @ONLY)

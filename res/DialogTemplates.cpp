@@ -86,8 +86,8 @@ constexpr std::array kEfficiencyControls{
     OptionBox(1000, {20, 132, 8, 8}),
     OptionBox(1001, {20, 150, 8, 8}),
     OptionBox(1002, {20, 169, 8, 8}),
-    OptionBox(1004, {184, 132, 8, 8}),
     OptionBox(1003, {20, 188, 8, 8}),
+    OptionBox(1004, {184, 132, 8, 8}),
     Label(1008, "주스탯 +0.00000", {98, 132, 75, 8}),
     Label(1009, "주스탯 +0.00000", {98, 150, 75, 8}),
     Label(1010, "주스탯 +0.00000%", {98, 169, 76, 8}),
@@ -106,14 +106,6 @@ constexpr std::array kEfficiencyControls{
     Label(1029, "6. 스탯창 부스탯 :", {48, 105, 57, 8}, 1040),
     Label(1030, "7. 총 공격력(마력) :", {189, 33, 61, 8}, 1041),
     Label(1031, "8. 공격력(마력)퍼 (%) :", {189, 48, 73, 8}, 1042),
-    ControlTemplate{.kind = ControlKind::PushButton,
-                    .id = IDC_EFF_HELP,
-                    .text = "?",
-                    .rect = {31, 90, 11, 10},
-                    .align = TextAlign::Center,
-                    .centerVertically = true,
-                    .tabStop = true,
-                    .accessibleName = "스탯퍼 미적용 주스탯 도움말"},
     CenteredNote("주스탯 관련 계산에서 제논과 데몬 어벤져는 예외입니다.", {7, 14, 334, 8}, false),
     OptionBox(1005, {184, 150, 8, 8}),
     Label(1013, "보공 +0.00000%", {261, 150, 76, 8}),
@@ -127,6 +119,16 @@ constexpr std::array kEfficiencyControls{
     Label(1032, "9. 보공+댐퍼(%) :", {189, 62, 61, 8}, 1043),
     Label(1033, "10. 몬스터 방어율 (%) :", {189, 76, 73, 8}, 1044),
     Label(1034, "11. 방어율 무시 (%) :", {189, 91, 73, 8}, 1045),
+    // After the option boxes: Tab takes them in reading order, the left
+    // column and then the right, and "?" last.
+    ControlTemplate{.kind = ControlKind::PushButton,
+                    .id = IDC_EFF_HELP,
+                    .text = "?",
+                    .rect = {31, 90, 11, 10},
+                    .align = TextAlign::Center,
+                    .centerVertically = true,
+                    .tabStop = true,
+                    .accessibleName = "스탯퍼 미적용 주스탯 도움말"},
 };
 
 // Attack power (tab 1).

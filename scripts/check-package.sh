@@ -120,23 +120,29 @@ if $install_check; then
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=600 "$deb"
     [ "$(command -v quorin)" = /usr/bin/quorin ] || fail "quorin is not /usr/bin/quorin on the PATH"
 
-    # Starts the installed program on a private X server, waits up to 30 s
-    # for its window and reports the window's title and class.
+    # Starts the installed program on a private X server, waits for its
+    # window and reports the window's class and title. The window is found
+    # by its class, and its title read from _NET_WM_NAME (UTF-8 in every
+    # locale): in the POSIX locale the legacy WM_NAME holds the title's
+    # bytes as a Latin-1 STRING, which no search by name matches. A loaded
+    # machine may take long to start the program; the wait ends as soon as
+    # the window is there, or when the program has ended.
     log="$root/quorin.log"
     if xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         quorin >"$1" 2>&1 &
         pid=$!
         window=
-        for _ in $(seq 60); do
-            window=$(xdotool search --onlyvisible --name "^모아셈$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+        for _ in $(seq 600); do
+            window=$(xdotool search --onlyvisible --class "^Quorin\$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
             kill -0 "$pid" 2>/dev/null || break
-            sleep 0.5
+            sleep 0.2
         done
         status=1
         if [ -n "$window" ]; then
-            xwininfo -root -tree | grep -F "모아셈"
             xprop -id "$window" WM_CLASS
-            xprop -id "$window" WM_CLASS | grep -q "\"Quorin\"$" && status=0
+            title=$(LC_ALL=C.UTF-8 xprop -id "$window" -notype _NET_WM_NAME)
+            echo "$title"
+            [ "$title" = "_NET_WM_NAME = \"모아셈\"" ] && status=0
         fi
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true

@@ -129,9 +129,9 @@ TEST_F(EveryDialog, TabKeyFollowsTheTemplateOrder)
     EXPECT_EQ(TabOrder(Efficiency(), 1035),
               QStringList({"ctl1035", "ctl1036", "ctl1037", "ctl1038", "ctl1039", "ctl1040", "ctl1041", "ctl1042",
                            "ctl1043", "ctl1044", "ctl1045", "ctl1046", "ctl1047",
-                           // the option boxes and "?" after the buttons, in template order
-                           "ctl1000", "ctl1001", "ctl1002", "ctl1004", "ctl1003", "ctl1048", "ctl1005", "ctl1006",
-                           "ctl1007"}));
+                           // the option boxes in reading order, the left column first, then "?"
+                           "ctl1000", "ctl1001", "ctl1002", "ctl1003", "ctl1004", "ctl1005", "ctl1006", "ctl1007",
+                           "ctl1048"}));
     EXPECT_EQ(TabOrder(Attack(), 1050), QStringList({"ctl1050", "ctl1051", "ctl1035", "ctl1036", "ctl1037", "ctl1038",
                                                      "ctl1039", "ctl1040", "ctl1052", "ctl1053"}));
     EXPECT_EQ(TabOrder(StatPercent(), 1124),

@@ -183,6 +183,47 @@ INSTANTIATE_TEST_SUITE_P(Keys, StayOpen,
                                            KeyCase{"EscapeInAStatPercentBox", 2, 1036, Keys::Escape}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Escape on a dropped-down list closes the list and keeps its selection;
+// the window and the page stay as they were.
+struct OpenListCase {
+    const char* name;
+    int tab;
+    int comboId;
+    std::string item; // picked before the list is dropped down
+};
+
+class OpenList : public PageTest, public ::testing::WithParamInterface<OpenListCase> {};
+
+TEST_P(OpenList, EscapeClosesTheListAndKeepsTheSelection)
+{
+    const OpenListCase& test = GetParam();
+    ui::Dialog* pages[] = {&Efficiency(), &Attack(), &StatPercent()};
+    ui::Dialog& page = *pages[test.tab];
+    ChooseTab(test.tab);
+    User().Pick(page, test.comboId, test.item);
+    User().OpenList(page, test.comboId);
+    ASSERT_TRUE(User().IsListOpen(page, test.comboId));
+
+    User().Press(Keys::Escape);
+
+    EXPECT_FALSE(User().IsListOpen(page, test.comboId));
+    EXPECT_EQ(SelectedItem(page, test.comboId), test.item);
+    EXPECT_TRUE(Main().IsWindowVisible());
+    EXPECT_TRUE(page.IsWindowVisible());
+    EXPECT_EQ(User().Focus().controlId, test.comboId);
+    // A second Escape, with the list closed, still closes nothing.
+    User().Press(Keys::Escape);
+    EXPECT_TRUE(Main().IsWindowVisible());
+    EXPECT_TRUE(page.IsWindowVisible());
+    EXPECT_TRUE(Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, OpenList,
+                         ::testing::Values(OpenListCase{"Job", 1, res::IDC_JOB, "히어로"},
+                                           OpenListCase{"Weapon", 1, res::IDC_WEAPON, "대검"},
+                                           OpenListCase{"Skill", 2, res::IDC_SKILL, "16"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MainWindow, WindowMenuEndsWithTheAboutItem)
 {
     const Texts items = User().WindowMenuItems(Main());

@@ -3,6 +3,9 @@
 
 #include "res/ResourceIds.h"
 
+#include <cstdint>
+#include <map>
+
 namespace pagetest {
 namespace {
 
@@ -52,8 +55,9 @@ TEST_F(StartState, ListsShowTheFirstItems)
     EXPECT_EQ(SelectedItem(StatPercent(), res::IDC_SKILL), "15");
 }
 
-// The Tab key walks a page's controls in template order, from the tab
-// control into the page that is shown.
+// The Tab key walks a page's controls in reading order (the template's
+// order), from the tab control into the page that is shown, and every
+// control it reaches shows the focus.
 struct TabOrderCase {
     const char* name;
     int tab;
@@ -62,18 +66,26 @@ struct TabOrderCase {
 
 class TabOrder : public PageTest, public ::testing::WithParamInterface<TabOrderCase> {};
 
-TEST_P(TabOrder, FollowsTheTemplate)
+TEST_P(TabOrder, FollowsTheTemplateAndShowsTheFocus)
 {
     const TabOrderCase& page = GetParam();
     ChooseTab(page.tab);
-    const ui::Dialog* pages[] = {&Efficiency(), &Attack(), &StatPercent()};
+    ui::Dialog* pages[] = {&Efficiency(), &Attack(), &StatPercent()};
+    ui::Dialog& dialog = *pages[page.tab];
+    // Every control as it looks without the focus.
+    std::map<int, std::vector<std::uint32_t>> unfocused;
+    for (int id : page.order)
+        unfocused[id] = User().PictureAround(dialog, id);
     // A click on a tab leaves the focus on the tab strip; Tab walks into the
-    // page from there.
+    // page from there, and each control it reaches shows that it has the
+    // focus.
     for (std::size_t step = 0; step < page.order.size(); ++step) {
         User().Press(Keys::Tab);
         const FocusedControl focus = User().Focus();
-        EXPECT_EQ(focus.window, &pages[page.tab]->Window()) << "step " << step;
-        EXPECT_EQ(focus.controlId, page.order[step]) << "step " << step;
+        EXPECT_EQ(focus.window, &dialog.Window()) << "step " << step;
+        ASSERT_EQ(focus.controlId, page.order[step]) << "step " << step;
+        EXPECT_NE(User().PictureAround(dialog, focus.controlId), unfocused[focus.controlId])
+            << "control " << focus.controlId << " does not show the focus";
     }
     EXPECT_TRUE(Messages().empty());
 }
@@ -81,10 +93,10 @@ TEST_P(TabOrder, FollowsTheTemplate)
 INSTANTIATE_TEST_SUITE_P(Pages, TabOrder,
                          ::testing::Values(TabOrderCase{"Efficiency", 0, {1035, 1036, 1037, 1038, 1039, 1040, 1041,
                                                                           1042, 1043, 1044, 1045, 1046, 1047,
-                                                                          // the option boxes and "?" after the
-                                                                          // buttons, in template order
-                                                                          1000, 1001, 1002, 1004, 1003, 1048, 1005,
-                                                                          1006, 1007}},
+                                                                          // the option boxes in reading order, the
+                                                                          // left column first, then "?"
+                                                                          1000, 1001, 1002, 1003, 1004, 1005, 1006,
+                                                                          1007, 1048}},
                                            TabOrderCase{"Attack", 1, {1050, 1051, 1035, 1036, 1037, 1038, 1039, 1040,
                                                                       1052, 1053}},
                                            TabOrderCase{"StatPercent", 2, {1124, 1035, 1036, 1037, 1126, 1127}}),

@@ -3,6 +3,7 @@
 #include "ui/Dialog.h"
 #include "ui/DialogWindow.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,8 @@ public:
     // Picks an item of a drop-down list, as with the mouse: one selection
     // change.
     virtual void Pick(ui::Dialog& dialog, int comboId, std::string_view item) = 0;
+    // Drops a list down, as a click on its arrow does; the focus goes to it.
+    virtual void OpenList(ui::Dialog& dialog, int comboId) = 0;
     // Clicks a tab.
     virtual void ChooseTab(ui::Dialog& window, int tabId, int index) = 0;
     // Presses keys on the control that has the focus.
@@ -69,6 +72,10 @@ public:
     // The texts of the window menu's items; a separator reads as "".
     virtual std::vector<std::string> WindowMenuItems(const ui::Dialog& window) const = 0;
     virtual std::vector<std::string> TabTexts(const ui::Dialog& window, int tabId) const = 0;
+    virtual bool IsListOpen(const ui::Dialog& dialog, int comboId) const = 0;
+    // The pixels on screen of a control and a few around it, as drawn now:
+    // two pictures differ when something there looks different.
+    virtual std::vector<std::uint32_t> PictureAround(const ui::Dialog& dialog, int controlId) = 0;
     virtual FocusedControl Focus() const = 0;
 
     virtual void CloseAboutBoxesBy(CloseAboutBy how) = 0;

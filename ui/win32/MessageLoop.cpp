@@ -45,8 +45,20 @@ HWND ParentOf(HWND window)
     return (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) ? GetParent(window) : nullptr;
 }
 
+// An open drop-down list takes Escape and Enter itself: Escape closes it
+// and keeps the selection, Enter closes it on the highlighted item. Only
+// then do the dialogs see those keys again.
+bool IsOpenList(HWND window)
+{
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    return lstrcmpiW(className, L"ComboBox") == 0 && SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+}
+
 bool OfferKeyToDialogs(HWND from, Key key)
 {
+    if (IsOpenList(from))
+        return false;
     for (HWND window = from; window; window = ParentOf(window)) {
         if (Win32DialogWindow* dialog = Win32DialogWindow::FromHandle(window)) {
             if (dialog->DialogObject().WindowPreTranslateKey(key))

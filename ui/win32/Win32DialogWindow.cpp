@@ -4,6 +4,7 @@
 #include "res/Strings.h"
 #include "ui/win32/AccessibleName.h"
 #include "ui/win32/ExtendedDialogTemplate.h"
+#include "ui/win32/FocusRing.h"
 #include "ui/win32/MessageLoop.h"
 #include "ui/win32/Utf16.h"
 
@@ -165,7 +166,7 @@ INT_PTR Win32DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
     case WM_SYSCOMMAND:
         return OnSysCommand(wParam);
     case WM_PAINT:
-        return PaintIconWhileMinimized();
+        return PaintIconWhileMinimized() || win32::PaintFocusAroundBox(m_hwnd);
     case WM_QUERYDRAGICON:
         return reinterpret_cast<INT_PTR>(m_bigIcon);
     default:
@@ -178,6 +179,8 @@ void Win32DialogWindow::OnInitDialog()
     for (const ControlTemplate& control : m_dialog.Template().controls) {
         for (std::string_view item : control.initialItems)
             ComboAdd(control.id, item);
+        if (control.kind == ControlKind::CheckBox && control.text.empty())
+            win32::ShowFocusAroundBox(Item(control.id));
     }
     NameControls();
     m_dialog.WindowCreated();

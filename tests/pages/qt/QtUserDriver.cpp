@@ -9,10 +9,12 @@
 #include "ui/qt/TabControl.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -36,6 +38,8 @@ using ui::QtDialogWindow;
 // How long a modal window may take to close the way asked before the watcher
 // closes it some other way, in watcher ticks.
 constexpr int kTicksToClose = 100;
+// How far around a control a picture of it reaches, in pixels.
+constexpr int kPictureMargin = 3;
 
 std::string Utf8(const QString& text)
 {
@@ -135,6 +139,17 @@ public:
         });
     }
 
+    void OpenList(ui::Dialog& dialog, int comboId) override
+    {
+        auto* combo = Reachable<QComboBox>(dialog, comboId);
+        if (!combo)
+            return;
+        Act([combo] {
+            combo->setFocus(Qt::MouseFocusReason);
+            combo->showPopup();
+        });
+    }
+
     void ChooseTab(ui::Dialog& window, int tabId, int index) override
     {
         auto* tabs = Reachable<ui::TabControl>(window, tabId);
@@ -146,7 +161,9 @@ public:
 
     void Press(Keys keys) override
     {
-        QWidget* focused = QApplication::focusWidget();
+        // An open list or menu takes the keys before the window does.
+        QWidget* popup = QApplication::activePopupWidget();
+        QWidget* focused = popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : QApplication::focusWidget();
         if (!focused) {
             ADD_FAILURE() << "No control has the focus to take the keys";
             return;
@@ -181,6 +198,28 @@ public:
                 texts.push_back(Utf8(tabs->TabBar()->tabText(i)));
         }
         return texts;
+    }
+
+    bool IsListOpen(const ui::Dialog& dialog, int comboId) const override
+    {
+        const auto* combo = qobject_cast<QComboBox*>(ControlOf(dialog, comboId));
+        return combo && combo->view()->isVisible();
+    }
+
+    std::vector<std::uint32_t> PictureAround(const ui::Dialog& dialog, int controlId) override
+    {
+        Settle();
+        QWidget* control = ControlOf(dialog, controlId);
+        if (!control)
+            return {};
+        const QRect around = control->geometry().adjusted(-kPictureMargin, -kPictureMargin, kPictureMargin, kPictureMargin);
+        const QImage picture = control->parentWidget()->grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto* line = reinterpret_cast<const std::uint32_t*>(picture.constScanLine(y));
+            pixels.insert(pixels.end(), line, line + picture.width());
+        }
+        return pixels;
     }
 
     FocusedControl Focus() const override

@@ -29,6 +29,8 @@ constexpr UINT kWatchIntervalMs = 10;
 // How long a modal window may take to close the way asked before the watcher
 // closes it some other way.
 constexpr int kTicksToClose = 100;
+// How far around a control a picture of it reaches, in pixels.
+constexpr int kPictureMargin = 3;
 // The text control of a standard message box.
 constexpr int kMessageTextId = 0xFFFF;
 
@@ -166,6 +168,17 @@ public:
         });
     }
 
+    void OpenList(ui::Dialog& dialog, int comboId) override
+    {
+        HWND combo = Clickable(dialog, comboId);
+        if (!combo)
+            return;
+        Act([&] {
+            SendMessageW(WindowOf(dialog), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(combo), TRUE);
+            SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+        });
+    }
+
     void ChooseTab(ui::Dialog& window, int tabId, int index) override
     {
         HWND tabs = Clickable(window, tabId);
@@ -228,6 +241,47 @@ public:
             texts.push_back(Narrow(text));
         }
         return texts;
+    }
+
+    bool IsListOpen(const ui::Dialog& dialog, int comboId) const override
+    {
+        HWND combo = ControlOf(dialog, comboId);
+        return combo && SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+    }
+
+    std::vector<std::uint32_t> PictureAround(const ui::Dialog& dialog, int controlId) override
+    {
+        Settle();
+        HWND control = ControlOf(dialog, controlId);
+        if (!control)
+            return {};
+        HWND page = GetParent(control);
+        UpdateWindow(page);
+        RECT around;
+        GetWindowRect(control, &around);
+        MapWindowPoints(HWND_DESKTOP, page, reinterpret_cast<POINT*>(&around), 2);
+        InflateRect(&around, kPictureMargin, kPictureMargin);
+        const int width = around.right - around.left;
+        const int height = around.bottom - around.top;
+        HDC screen = GetDC(page);
+        HDC memory = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+        const HGDIOBJ previous = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, width, height, screen, around.left, around.top, SRCCOPY);
+        SelectObject(memory, previous);
+        BITMAPINFO format{};
+        format.bmiHeader.biSize = sizeof format.bmiHeader;
+        format.bmiHeader.biWidth = width;
+        format.bmiHeader.biHeight = -height; // top row first
+        format.bmiHeader.biPlanes = 1;
+        format.bmiHeader.biBitCount = 32;
+        format.bmiHeader.biCompression = BI_RGB;
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(), &format, DIB_RGB_COLORS);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(page, screen);
+        return pixels;
     }
 
     FocusedControl Focus() const override
