@@ -4,6 +4,8 @@ namespace ui::win32 {
 namespace {
 
 constexpr UINT_PTR kFocusRingSubclass = 0x5146; // unique among the control's subclasses
+// Marks a box whose dialog draws its focus.
+constexpr wchar_t kFocusRingProperty[] = L"Quorin.FocusAroundBox";
 // The rectangle's distance from the control, in pixels: clear of the box's
 // own border, inside the gap to its neighbours.
 constexpr int kRingDistance = 2;
@@ -32,6 +34,7 @@ LRESULT CALLBACK RepaintRingOnFocusChange(HWND box, UINT message, WPARAM wParam,
     }
     case WM_NCDESTROY:
         RemoveWindowSubclass(box, &RepaintRingOnFocusChange, kFocusRingSubclass);
+        RemovePropW(box, kFocusRingProperty);
         break;
     default:
         break;
@@ -43,14 +46,14 @@ LRESULT CALLBACK RepaintRingOnFocusChange(HWND box, UINT message, WPARAM wParam,
 
 void ShowFocusAroundBox(HWND checkBox)
 {
-    SetWindowSubclass(checkBox, &RepaintRingOnFocusChange, kFocusRingSubclass, 0);
+    if (SetWindowSubclass(checkBox, &RepaintRingOnFocusChange, kFocusRingSubclass, 0))
+        SetPropW(checkBox, kFocusRingProperty, checkBox);
 }
 
 bool PaintFocusAroundBox(HWND dialog)
 {
     HWND focused = GetFocus();
-    if (!focused || GetParent(focused) != dialog
-        || !GetWindowSubclass(focused, &RepaintRingOnFocusChange, kFocusRingSubclass, nullptr))
+    if (!focused || GetParent(focused) != dialog || !GetPropW(focused, kFocusRingProperty))
         return false;
     // As every other control: the focus shows once the keyboard is used.
     if (SendMessageW(focused, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)
