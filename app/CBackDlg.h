@@ -17,6 +17,12 @@ public:
     CBackDlg();
     ~CBackDlg() override;
 
+    // When the pages of the other tabs get their windows: with the main
+    // window, or when first shown, so that the first frame needs only the
+    // first page.
+    enum class PageCreation { WithTheWindow, WhenFirstShown };
+    void SetPageCreation(PageCreation when) { m_pageCreation = when; }
+
     ui::TabCtrl m_tab;
     // The pages live as long as the window; hiding a page keeps everything
     // on it.
@@ -28,13 +34,14 @@ public:
     std::array<ui::Dialog*, 3> Pages();
 
 protected:
-    void DoDataExchange(ui::DataExchange& dx) override;
     void OnInitDialog() override;
     bool OnCommand(int controlId, ui::Notification code) override;
     void OnSysCommand(int command) override;
 
 private:
     void OnTabSelChange();
-    int PageTop() const;
-    void ShowOnly(const ui::Dialog& page);
+    void MakePage(int index);
+    void ShowOnly(ui::Dialog& page);
+
+    PageCreation m_pageCreation = PageCreation::WithTheWindow;
 };

@@ -1,5 +1,9 @@
 #include "calc/StatEfficiencyModel.h"
 
+#include "calc/NumberText.h"
+
+#include <string_view>
+
 namespace calc {
 
 // Every figure below is an IEEE double with each operation rounded. The
@@ -117,6 +121,35 @@ void StatEfficiencyModel::ComputeEquivalences()
     m_results[5] = gainAttackPercent / gainBoss;
     m_results[6] = gainAttackPercent / gainIgnoreDefense;
     m_results[7] = gainBoss / gainAttack;
+}
+
+namespace {
+
+// How each result reads: what the gain is worth, then the figure, then the
+// unit.
+struct ResultWording {
+    std::string_view worth;
+    std::string_view unit;
+};
+
+constexpr std::array<ResultWording, StatEfficiencyModel::kResultCount> kResultWordings{{
+    {"주스탯", ""},
+    {"주스탯", ""},
+    {"주스탯", "%"},
+    {"공(마력)", ""},
+    {"주스탯", "%"},
+    {"보공", "%"},
+    {"방무", "%"},
+    {"공(마력)", ""},
+}};
+
+} // namespace
+
+std::string StatEfficiencyModel::ResultText(int row) const
+{
+    const ResultWording& wording = kResultWordings.at(static_cast<std::size_t>(row));
+    return std::string(wording.worth) + FormatResultNumber(m_results.at(static_cast<std::size_t>(row)))
+        + std::string(wording.unit);
 }
 
 } // namespace calc

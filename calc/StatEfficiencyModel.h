@@ -3,6 +3,7 @@
 #include "calc/FieldRange.h"
 
 #include <array>
+#include <string>
 
 namespace calc {
 
@@ -65,6 +66,10 @@ public:
     // Fills m_results, or sets them all to 0 when the input is not valid.
     // A valid run also leaves each raised input passed through (x + 1) - 1.
     void ComputeEquivalences();
+
+    // A result as its label shows it: what the gain is worth, the figure
+    // with five decimals and its unit ("주스탯 +10.25000", "보공 +1.00000%").
+    std::string ResultText(int row) const;
 };
 
 } // namespace calc

@@ -3,10 +3,13 @@
 #include "res/DialogTemplates.h"
 
 #include "res/ResourceIds.h"
+#include "ui/Dialog.h"
 
 #include "QuorinVersion.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 
 namespace res {
 namespace {
@@ -70,55 +73,55 @@ constexpr ControlTemplate DropDownList(int id, ui::DialogUnitRect rect, std::spa
 
 // Stat efficiency (tab 0).
 constexpr std::array kEfficiencyControls{
-    Edit(1035, {129, 32, 40, 12}),
-    Edit(1036, {129, 46, 40, 12}),
-    Edit(1037, {129, 60, 40, 12}),
-    Edit(1038, {129, 74, 40, 12}),
-    Edit(1039, {129, 89, 40, 12}),
-    Edit(1040, {129, 103, 40, 12}),
-    Edit(1041, {270, 32, 40, 12}),
-    Edit(1042, {270, 46, 40, 12}),
-    Edit(1043, {270, 60, 40, 12}),
-    Edit(1044, {270, 74, 40, 12}),
-    Edit(1045, {270, 89, 40, 12}),
+    Edit(IDC_CRIT_RATE, {129, 32, 40, 12}),
+    Edit(IDC_CRIT_DAMAGE, {129, 46, 40, 12}),
+    Edit(IDC_MAIN_STAT_PERCENT, {129, 60, 40, 12}),
+    Edit(IDC_MAIN_STAT, {129, 74, 40, 12}),
+    Edit(IDC_FLAT_MAIN_STAT, {129, 89, 40, 12}),
+    Edit(IDC_SUB_STAT, {129, 103, 40, 12}),
+    Edit(IDC_TOTAL_ATTACK, {270, 32, 40, 12}),
+    Edit(IDC_ATTACK_PERCENT, {270, 46, 40, 12}),
+    Edit(IDC_BOSS_DAMAGE, {270, 60, 40, 12}),
+    Edit(IDC_MONSTER_DEFENSE, {270, 74, 40, 12}),
+    Edit(IDC_IGNORE_DEFENSE, {270, 89, 40, 12}),
     Button(IDC_EFF_CALCULATE, "계산하기", {193, 109, 48, 14}),
     Button(IDC_EFF_ABOUT, "프로그램 정보", {259, 109, 49, 14}),
-    OptionBox(1000, {20, 132, 8, 8}),
-    OptionBox(1001, {20, 150, 8, 8}),
-    OptionBox(1002, {20, 169, 8, 8}),
-    OptionBox(1003, {20, 188, 8, 8}),
-    OptionBox(1004, {184, 132, 8, 8}),
-    Label(1008, "주스탯 +0.00000", {98, 132, 75, 8}),
-    Label(1009, "주스탯 +0.00000", {98, 150, 75, 8}),
-    Label(1010, "주스탯 +0.00000%", {98, 169, 76, 8}),
-    Label(1012, "주스탯 +0.00000%", {261, 132, 76, 8}),
-    Label(1011, "공(마력) +0.00000", {98, 188, 76, 8}),
-    RightLabel(1016, "공(마력)  +1  =", {30, 132, 62, 8}),
-    RightLabel(1017, "주스탯  +1%  =", {30, 150, 62, 8}),
-    RightLabel(1018, "크리댐  +1%  =", {30, 169, 62, 8}),
-    RightLabel(1020, "공(마력) +1%  =", {194, 132, 62, 8}),
-    RightLabel(1019, "주스탯  +1%  =", {30, 188, 62, 8}),
-    Label(1024, "1. 크리율 (%) :", {48, 33, 45, 8}, 1035),
-    Label(1025, "2. 크리댐 (%) :", {48, 48, 45, 8}, 1036),
-    Label(1026, "3. 주스탯퍼 (%) :", {48, 62, 53, 8}, 1037),
-    Label(1027, "4. 스탯창 주스탯 :", {48, 76, 56, 8}, 1038),
-    Label(1028, "5. 스탯퍼 미적용 주스탯 :", {48, 91, 78, 8}, 1039),
-    Label(1029, "6. 스탯창 부스탯 :", {48, 105, 57, 8}, 1040),
-    Label(1030, "7. 총 공격력(마력) :", {189, 33, 61, 8}, 1041),
-    Label(1031, "8. 공격력(마력)퍼 (%) :", {189, 48, 73, 8}, 1042),
+    OptionBox(IDC_OPTION_FIRST + 0, {20, 132, 8, 8}),
+    OptionBox(IDC_OPTION_FIRST + 1, {20, 150, 8, 8}),
+    OptionBox(IDC_OPTION_FIRST + 2, {20, 169, 8, 8}),
+    OptionBox(IDC_OPTION_FIRST + 3, {20, 188, 8, 8}),
+    OptionBox(IDC_OPTION_FIRST + 4, {184, 132, 8, 8}),
+    Label(IDC_RESULT_FIRST + 0, "주스탯 +0.00000", {98, 132, 75, 8}),
+    Label(IDC_RESULT_FIRST + 1, "주스탯 +0.00000", {98, 150, 75, 8}),
+    Label(IDC_RESULT_FIRST + 2, "주스탯 +0.00000%", {98, 169, 76, 8}),
+    Label(IDC_RESULT_FIRST + 4, "주스탯 +0.00000%", {261, 132, 76, 8}),
+    Label(IDC_RESULT_FIRST + 3, "공(마력) +0.00000", {98, 188, 76, 8}),
+    RightLabel(IDC_EQUATION_FIRST + 0, "공(마력)  +1  =", {30, 132, 62, 8}),
+    RightLabel(IDC_EQUATION_FIRST + 1, "주스탯  +1%  =", {30, 150, 62, 8}),
+    RightLabel(IDC_EQUATION_FIRST + 2, "크리댐  +1%  =", {30, 169, 62, 8}),
+    RightLabel(IDC_EQUATION_FIRST + 4, "공(마력) +1%  =", {194, 132, 62, 8}),
+    RightLabel(IDC_EQUATION_FIRST + 3, "주스탯  +1%  =", {30, 188, 62, 8}),
+    Label(CaptionOf(IDC_CRIT_RATE), "1. 크리율 (%) :", {48, 33, 45, 8}, IDC_CRIT_RATE),
+    Label(CaptionOf(IDC_CRIT_DAMAGE), "2. 크리댐 (%) :", {48, 48, 45, 8}, IDC_CRIT_DAMAGE),
+    Label(CaptionOf(IDC_MAIN_STAT_PERCENT), "3. 주스탯퍼 (%) :", {48, 62, 53, 8}, IDC_MAIN_STAT_PERCENT),
+    Label(CaptionOf(IDC_MAIN_STAT), "4. 스탯창 주스탯 :", {48, 76, 56, 8}, IDC_MAIN_STAT),
+    Label(CaptionOf(IDC_FLAT_MAIN_STAT), "5. 스탯퍼 미적용 주스탯 :", {48, 91, 78, 8}, IDC_FLAT_MAIN_STAT),
+    Label(CaptionOf(IDC_SUB_STAT), "6. 스탯창 부스탯 :", {48, 105, 57, 8}, IDC_SUB_STAT),
+    Label(CaptionOf(IDC_TOTAL_ATTACK), "7. 총 공격력(마력) :", {189, 33, 61, 8}, IDC_TOTAL_ATTACK),
+    Label(CaptionOf(IDC_ATTACK_PERCENT), "8. 공격력(마력)퍼 (%) :", {189, 48, 73, 8}, IDC_ATTACK_PERCENT),
     CenteredNote("주스탯 관련 계산에서 제논과 데몬 어벤져는 예외입니다.", {7, 14, 334, 8}, false),
-    OptionBox(1005, {184, 150, 8, 8}),
-    Label(1013, "보공 +0.00000%", {261, 150, 76, 8}),
-    RightLabel(1021, "공(마력) +1%  =", {194, 150, 62, 8}),
-    OptionBox(1006, {184, 169, 8, 8}),
-    Label(1014, "방무 +0.00000%", {261, 169, 76, 8}),
-    RightLabel(1022, "공(마력) +1%  =", {194, 169, 62, 8}),
-    OptionBox(1007, {184, 188, 8, 8}),
-    Label(1015, "공(마력) +0.00000", {261, 188, 76, 8}),
-    RightLabel(1023, "보공  +1%  =", {194, 188, 62, 8}),
-    Label(1032, "9. 보공+댐퍼(%) :", {189, 62, 61, 8}, 1043),
-    Label(1033, "10. 몬스터 방어율 (%) :", {189, 76, 73, 8}, 1044),
-    Label(1034, "11. 방어율 무시 (%) :", {189, 91, 73, 8}, 1045),
+    OptionBox(IDC_OPTION_FIRST + 5, {184, 150, 8, 8}),
+    Label(IDC_RESULT_FIRST + 5, "보공 +0.00000%", {261, 150, 76, 8}),
+    RightLabel(IDC_EQUATION_FIRST + 5, "공(마력) +1%  =", {194, 150, 62, 8}),
+    OptionBox(IDC_OPTION_FIRST + 6, {184, 169, 8, 8}),
+    Label(IDC_RESULT_FIRST + 6, "방무 +0.00000%", {261, 169, 76, 8}),
+    RightLabel(IDC_EQUATION_FIRST + 6, "공(마력) +1%  =", {194, 169, 62, 8}),
+    OptionBox(IDC_OPTION_FIRST + 7, {184, 188, 8, 8}),
+    Label(IDC_RESULT_FIRST + 7, "공(마력) +0.00000", {261, 188, 76, 8}),
+    RightLabel(IDC_EQUATION_FIRST + 7, "보공  +1%  =", {194, 188, 62, 8}),
+    Label(CaptionOf(IDC_BOSS_DAMAGE), "9. 보공+댐퍼(%) :", {189, 62, 61, 8}, IDC_BOSS_DAMAGE),
+    Label(CaptionOf(IDC_MONSTER_DEFENSE), "10. 몬스터 방어율 (%) :", {189, 76, 73, 8}, IDC_MONSTER_DEFENSE),
+    Label(CaptionOf(IDC_IGNORE_DEFENSE), "11. 방어율 무시 (%) :", {189, 91, 73, 8}, IDC_IGNORE_DEFENSE),
     // After the option boxes: Tab takes them in reading order, the left
     // column and then the right, and "?" last.
     ControlTemplate{.kind = ControlKind::PushButton,
@@ -137,18 +140,18 @@ constexpr std::array kAttackControls{
     DropDownList(IDC_JOB, {99, 36, 58, 30}),
     DropDownList(IDC_WEAPON, {99, 64, 58, 30}),
     MiddleLabel(ui::kUnaddressed, "2. 사용 무기 :", {24, 64, 47, 12}, IDC_WEAPON),
-    MiddleLabel(ui::kUnaddressed, "3. 최대 스탯 공격력 :", {24, 93, 67, 12}, 1035),
-    Edit(1035, {99, 93, 50, 12}),
-    MiddleLabel(ui::kUnaddressed, "4. 스탯창 주스탯 :", {24, 123, 67, 12}, 1036),
-    Edit(1036, {99, 123, 50, 12}),
-    MiddleLabel(ui::kUnaddressed, "5. 스탯창 부스탯 :", {24, 152, 67, 12}, 1037),
-    Edit(1037, {99, 152, 50, 12}),
-    MiddleLabel(ui::kUnaddressed, "6. 대미지퍼(%) : ", {24, 182, 67, 12}, 1038),
-    Edit(1038, {99, 182, 50, 12}),
-    MiddleLabel(ui::kUnaddressed, "7. 최종 대미지퍼(%) : ", {192, 36, 67, 12}, 1039),
-    Edit(1039, {266, 36, 50, 12}),
-    MiddleLabel(ui::kUnaddressed, "8. 공격력(마력)퍼(%) : ", {192, 64, 67, 12}, 1040),
-    Edit(1040, {266, 64, 50, 12}),
+    MiddleLabel(ui::kUnaddressed, "3. 최대 스탯 공격력 :", {24, 93, 67, 12}, IDC_ATK_STAT_ATTACK),
+    Edit(IDC_ATK_STAT_ATTACK, {99, 93, 50, 12}),
+    MiddleLabel(ui::kUnaddressed, "4. 스탯창 주스탯 :", {24, 123, 67, 12}, IDC_ATK_MAIN_STAT),
+    Edit(IDC_ATK_MAIN_STAT, {99, 123, 50, 12}),
+    MiddleLabel(ui::kUnaddressed, "5. 스탯창 부스탯 :", {24, 152, 67, 12}, IDC_ATK_SUB_STAT),
+    Edit(IDC_ATK_SUB_STAT, {99, 152, 50, 12}),
+    MiddleLabel(ui::kUnaddressed, "6. 대미지퍼(%) : ", {24, 182, 67, 12}, IDC_ATK_DAMAGE_PERCENT),
+    Edit(IDC_ATK_DAMAGE_PERCENT, {99, 182, 50, 12}),
+    MiddleLabel(ui::kUnaddressed, "7. 최종 대미지퍼(%) : ", {192, 36, 67, 12}, IDC_ATK_FINAL_DAMAGE_PERCENT),
+    Edit(IDC_ATK_FINAL_DAMAGE_PERCENT, {266, 36, 50, 12}),
+    MiddleLabel(ui::kUnaddressed, "8. 공격력(마력)퍼(%) : ", {192, 64, 67, 12}, IDC_ATK_ATTACK_PERCENT),
+    Edit(IDC_ATK_ATTACK_PERCENT, {266, 64, 50, 12}),
     Button(IDC_ATK_CALCULATE, "계산하기", {198, 93, 50, 14}),
     Button(IDC_ATK_ABOUT, "프로그램 정보", {263, 93, 50, 14}),
     MiddleLabel(ui::kUnaddressed, "9. 결과", {192, 123, 67, 12}),
@@ -163,16 +166,16 @@ constexpr std::array<std::string_view, 2> kSkillItems{"15", "16"};
 
 constexpr std::array kStatPercentControls{
     DropDownList(IDC_SKILL, {102, 32, 48, 30}, kSkillItems),
-    Edit(1035, {123, 65, 39, 12}),
-    Edit(1036, {265, 31, 39, 12}),
-    Edit(1037, {265, 65, 39, 12}),
+    Edit(IDC_STAT_AP, {123, 65, 39, 12}),
+    Edit(IDC_STAT_BEFORE, {265, 31, 39, 12}),
+    Edit(IDC_STAT_AFTER, {265, 65, 39, 12}),
     Button(IDC_STAT_CALCULATE, "계산하기", {28, 96, 50, 14}),
     Button(IDC_STAT_ABOUT, "프로그램 정보", {106, 96, 50, 14}),
     MiddleLabel(ui::kUnaddressed, "1. 메용 스킬 수치(%) :", {23, 32, 74, 11}, IDC_SKILL),
     CenteredNote("스탯퍼 계산에서 데몬 어벤져는 예외입니다.", {7, 7, 325, 10}, true),
-    MiddleLabel(ui::kUnaddressed, "2. 스탯의 AP 수치(기본 4포함) : ", {23, 65, 100, 11}, 1035),
-    MiddleLabel(ui::kUnaddressed, "3. 메용 사용 전 스탯 수치 :", {171, 31, 84, 11}, 1036),
-    MiddleLabel(ui::kUnaddressed, "4. 메용 사용 후 스탯 수치 :", {171, 65, 84, 11}, 1037),
+    MiddleLabel(ui::kUnaddressed, "2. 스탯의 AP 수치(기본 4포함) : ", {23, 65, 100, 11}, IDC_STAT_AP),
+    MiddleLabel(ui::kUnaddressed, "3. 메용 사용 전 스탯 수치 :", {171, 31, 84, 11}, IDC_STAT_BEFORE),
+    MiddleLabel(ui::kUnaddressed, "4. 메용 사용 후 스탯 수치 :", {171, 65, 84, 11}, IDC_STAT_AFTER),
     MiddleLabel(ui::kUnaddressed, "5. 결과", {171, 96, 35, 11}),
     MiddleLabel(IDC_STAT_RESULT, "계산된 스탯퍼 수치 : 0%", {194, 126, 103, 11}),
     CenteredNote("계산기의 탭을 넘기면 모아셈에", {191, 166, 132, 11}, true),
@@ -192,7 +195,7 @@ constexpr std::array kAboutControls{
           {42, 14, 121, 8}),
     Label(ui::kUnaddressed, "스탯 효율·공격력·스탯퍼 계산기", {42, 26, 114, 8}),
     ControlTemplate{.kind = ControlKind::PushButton,
-                    .id = IDOK,
+                    .id = ui::kIdOk,
                     .text = "확인",
                     .rect = {113, 41, 50, 14},
                     .tabStop = true,
@@ -247,6 +250,16 @@ const ui::DialogTemplate* FindDialogTemplate(int id)
             return &dialog;
     }
     return nullptr;
+}
+
+const ui::DialogTemplate& DialogTemplateOf(int id)
+{
+    const DialogTemplate* found = FindDialogTemplate(id);
+    if (!found) {
+        std::fprintf(stderr, "quorin: no dialog template %d\n", id);
+        std::abort();
+    }
+    return *found;
 }
 
 } // namespace res

@@ -3,6 +3,7 @@
 // scripts/make-pictures.sh on Qt's offscreen platform.
 #include "app/CBackDlg.h"
 #include "res/ResourceIds.h"
+#include "res/Strings.h"
 #include "ui/qt/QtDialogWindow.h"
 
 #include <QApplication>
@@ -18,10 +19,11 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
 
+    ui::SetApplicationTitle(res::LoadString(res::IDS_APP_TITLE));
     CBackDlg window;
     window.Create();
     window.ShowWindow(true);
-    QWidget& shown = ui::WindowOf(window);
+    QWidget& shown = *ui::WindowOf(window).Widget();
     if (!QTest::qWaitForWindowExposed(&shown))
         return 1;
 

@@ -1,9 +1,10 @@
 #include "ui/CAboutDlg.h"
 
+#include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 
 CAboutDlg::CAboutDlg()
-    : ui::Dialog(res::IDD_ABOUTBOX)
+    : ui::Dialog(res::DialogTemplateOf(res::IDD_ABOUTBOX))
 {
 }
 

@@ -1,6 +1,7 @@
 #include "ui/CCalAtkDlg.h"
 
 #include "calc/JobCatalog.h"
+#include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 #include "ui/CAboutDlg.h"
 #include "ui/DataExchange.h"
@@ -9,20 +10,20 @@
 #include <string>
 
 CCalAtkDlg::CCalAtkDlg()
-    : ui::StayOpenDialog(res::IDD_ATTACK)
+    : ui::StayOpenDialog(res::DialogTemplateOf(res::IDD_ATTACK))
+    , m_jobCombo(*this, res::IDC_JOB)
+    , m_weaponCombo(*this, res::IDC_WEAPON)
 {
 }
 
 void CCalAtkDlg::DoDataExchange(ui::DataExchange& dx)
 {
-    dx.Number(1035, m_statAttack, kStatAttackRange);
-    dx.Number(1036, m_mainStat, kMainStatEntry);
-    dx.Number(1037, m_subStat, kSubStatRange);
-    dx.Number(1038, m_damagePercent, kPercentRange);
-    dx.Number(1039, m_finalDamagePercent, kPercentRange);
-    dx.Number(1040, m_attackPercent, kPercentRange);
-    dx.Bind(res::IDC_JOB, m_jobCombo);
-    dx.Bind(res::IDC_WEAPON, m_weaponCombo);
+    dx.Number(res::IDC_ATK_STAT_ATTACK, m_statAttack, kStatAttackRange);
+    dx.Number(res::IDC_ATK_MAIN_STAT, m_mainStat, kMainStatEntry);
+    dx.Number(res::IDC_ATK_SUB_STAT, m_subStat, kSubStatRange);
+    dx.Number(res::IDC_ATK_DAMAGE_PERCENT, m_damagePercent, kPercentRange);
+    dx.Number(res::IDC_ATK_FINAL_DAMAGE_PERCENT, m_finalDamagePercent, kPercentRange);
+    dx.Number(res::IDC_ATK_ATTACK_PERCENT, m_attackPercent, kPercentRange);
 }
 
 void CCalAtkDlg::OnInitDialog()
@@ -48,7 +49,7 @@ bool CCalAtkDlg::OnCommand(int controlId, ui::Notification code)
 
 void CCalAtkDlg::OnJobChanged()
 {
-    UpdateData(true); // a bad entry has been reported; the job is taken all the same
+    ReadEntriesReportingBadOnes(); // the job is taken all the same
     const std::string job = m_jobCombo.SelectedText();
     m_jobFactor = calc::GetJobFactor(job);
     FillWeapons(job);
@@ -64,7 +65,7 @@ void CCalAtkDlg::FillWeapons(std::string_view job)
 
 void CCalAtkDlg::OnCalculate()
 {
-    UpdateData(true); // a bad entry has been reported; the fields decide below
+    ReadEntriesReportingBadOnes();
     RefreshFactors(m_jobCombo.SelectedText(), m_weaponCombo.SelectedText());
     ComputeAttackPower();
     SetItemText(res::IDC_ATK_RESULT, AttackResultText());

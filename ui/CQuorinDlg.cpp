@@ -1,15 +1,13 @@
 #include "ui/CQuorinDlg.h"
 
+#include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 #include "ui/CAboutDlg.h"
 #include "ui/DataExchange.h"
 #include "ui/EfficiencyInputGroups.h"
 #include "ui/MessageMap.h"
-#include "calc/NumberText.h"
 
 #include <algorithm>
-#include <array>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,26 +17,9 @@ using namespace ui::efficiency;
 
 constexpr int kRowCount = Model::kResultCount;
 
-// How each result reads: prefix, the number, suffix ("주스탯 +10.25000").
-struct ResultRow {
-    std::string_view prefix;
-    std::string_view suffix;
-};
-
-constexpr std::array<ResultRow, kRowCount> kResultRows{{
-    {"주스탯", ""},
-    {"주스탯", ""},
-    {"주스탯", "%"},
-    {"공(마력)", ""},
-    {"주스탯", "%"},
-    {"보공", "%"},
-    {"방무", "%"},
-    {"공(마력)", ""},
-}};
-
 bool GroupServesRow(const InputGroup& group, int row)
 {
-    return std::ranges::find(group.rows, row) != group.rows.end();
+    return std::find(group.rows.begin(), group.rows.end(), row) != group.rows.end();
 }
 
 // The text with its runs of blanks made single and its ends trimmed: the
@@ -62,31 +43,30 @@ constexpr std::string_view kHelpText = "스탯퍼 미적용 주스탯 종류\n1.
 } // namespace
 
 CQuorinDlg::CQuorinDlg()
-    : ui::StayOpenDialog(res::IDD_EFFICIENCY)
+    : ui::StayOpenDialog(res::DialogTemplateOf(res::IDD_EFFICIENCY))
 {
 }
 
 void CQuorinDlg::DoDataExchange(ui::DataExchange& dx)
 {
-    dx.Number(1035, m_critRate, kCritRateRange);
-    dx.Number(1036, m_critDamage, kCritDamageRange);
-    dx.Number(1037, m_mainStatPercent, kMainStatPercentRange);
-    dx.Number(1038, m_mainStat, kMainStatEntry);
-    dx.Number(1039, m_flatMainStat, {0, FlatMainStatCeiling()});
-    dx.Number(1040, m_subStat, kSubStatRange);
-    dx.Number(1041, m_totalAttack, kTotalAttackEntry);
-    dx.Number(1042, m_attackPercent, kAttackPercentRange);
-    dx.Number(1043, m_bossDamage, kBossDamageRange);
-    dx.Number(1044, m_monsterDefense, kMonsterDefenseRange);
-    dx.Number(1045, m_ignoreDefense, {IgnoreDefenseFloor(), kIgnoreDefenseMax});
+    dx.Number(res::IDC_CRIT_RATE, m_critRate, kCritRateRange);
+    dx.Number(res::IDC_CRIT_DAMAGE, m_critDamage, kCritDamageRange);
+    dx.Number(res::IDC_MAIN_STAT_PERCENT, m_mainStatPercent, kMainStatPercentRange);
+    dx.Number(res::IDC_MAIN_STAT, m_mainStat, kMainStatEntry);
+    dx.Number(res::IDC_FLAT_MAIN_STAT, m_flatMainStat, {0, FlatMainStatCeiling()});
+    dx.Number(res::IDC_SUB_STAT, m_subStat, kSubStatRange);
+    dx.Number(res::IDC_TOTAL_ATTACK, m_totalAttack, kTotalAttackEntry);
+    dx.Number(res::IDC_ATTACK_PERCENT, m_attackPercent, kAttackPercentRange);
+    dx.Number(res::IDC_BOSS_DAMAGE, m_bossDamage, kBossDamageRange);
+    dx.Number(res::IDC_MONSTER_DEFENSE, m_monsterDefense, kMonsterDefenseRange);
+    dx.Number(res::IDC_IGNORE_DEFENSE, m_ignoreDefense, {IgnoreDefenseFloor(), kIgnoreDefenseMax});
 }
 
 void CQuorinDlg::OnInitDialog()
 {
     ui::StayOpenDialog::OnInitDialog();
     for (int row = 0; row < kRowCount; ++row) {
-        const int box = res::IDC_OPTION_FIRST + row;
-        SetChecked(box, true);
+        SetChecked(res::IDC_OPTION_FIRST + row, true);
         AnnounceRow(row);
     }
 }
@@ -138,8 +118,9 @@ void CQuorinDlg::OnOptionClicked(int box)
 
 void CQuorinDlg::RefreshMainStatInputs()
 {
-    const bool needed = std::ranges::any_of(kGroups[kMainStat].rows,
-                                            [this](int row) { return IsChecked(res::IDC_OPTION_FIRST + row); });
+    const auto& rows = kGroups[kMainStat].rows;
+    const bool needed =
+        std::any_of(rows.begin(), rows.end(), [this](int row) { return IsChecked(res::IDC_OPTION_FIRST + row); });
     EnableGroup(kMainStat, needed);
     if (!needed) {
         ResetGroup(kMainStat);
@@ -162,21 +143,20 @@ void CQuorinDlg::ResetGroup(int group)
 
 bool CQuorinDlg::IsUsedByAnotherCheckedRow(int group, int row) const
 {
-    return std::ranges::any_of(kGroups[group].rows, [this, row](int other) {
+    const auto& rows = kGroups[group].rows;
+    return std::any_of(rows.begin(), rows.end(), [this, row](int other) {
         return other != row && IsChecked(res::IDC_OPTION_FIRST + other);
     });
 }
 
 void CQuorinDlg::OnCalculate()
 {
-    UpdateData(true); // a bad entry has been reported; the fields decide below
+    ReadEntriesReportingBadOnes();
     ComputeEquivalences();
     for (int row = 0; row < kRowCount; ++row) {
         if (!IsChecked(res::IDC_OPTION_FIRST + row))
             m_results[row] = 0;
-        const ResultRow& text = kResultRows[row];
-        SetItemText(res::IDC_RESULT_FIRST + row,
-                    std::string(text.prefix) + calc::FormatResultNumber(m_results[row]) + std::string(text.suffix));
+        SetItemText(res::IDC_RESULT_FIRST + row, ResultText(row));
         AnnounceRow(row);
     }
     UpdateData(false);

@@ -1,21 +1,22 @@
 #include "ui/CalStatDlg.h"
 
+#include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 #include "ui/CAboutDlg.h"
 #include "ui/DataExchange.h"
 #include "ui/MessageMap.h"
 
 CalStatDlg::CalStatDlg()
-    : ui::StayOpenDialog(res::IDD_STAT_PERCENT)
+    : ui::StayOpenDialog(res::DialogTemplateOf(res::IDD_STAT_PERCENT))
+    , m_skillCombo(*this, res::IDC_SKILL)
 {
 }
 
 void CalStatDlg::DoDataExchange(ui::DataExchange& dx)
 {
-    dx.Bind(res::IDC_SKILL, m_skillCombo);
-    dx.Number(1035, m_apStat, kApStatRange);
-    dx.Number(1036, m_statBefore, {StatBeforeEntryFloor(), kStatBeforeMax});
-    dx.Number(1037, m_statAfter, {StatAfterEntryFloor(), kStatAfterMax});
+    dx.Number(res::IDC_STAT_AP, m_apStat, kApStatRange);
+    dx.Number(res::IDC_STAT_BEFORE, m_statBefore, {StatBeforeEntryFloor(), kStatBeforeMax});
+    dx.Number(res::IDC_STAT_AFTER, m_statAfter, {StatAfterEntryFloor(), kStatAfterMax});
 }
 
 void CalStatDlg::OnInitDialog()
@@ -37,13 +38,13 @@ bool CalStatDlg::OnCommand(int controlId, ui::Notification code)
 
 void CalStatDlg::OnSkillChanged()
 {
-    UpdateData(true); // a bad entry has been reported; the skill is taken all the same
+    ReadEntriesReportingBadOnes(); // the skill is taken all the same
     SetSkillPercentFromText(m_skillCombo.GetLBText(m_skillCombo.GetCurSel()));
 }
 
 void CalStatDlg::OnCalculate()
 {
-    UpdateData(true); // a bad entry has been reported; the fields decide below
+    ReadEntriesReportingBadOnes();
     ComputeStatPercent();
     SetItemText(res::IDC_STAT_RESULT, StatPercentResultText());
 }

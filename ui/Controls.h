@@ -6,43 +6,48 @@
 #include <string_view>
 
 // Control objects: a dialog member bound to one of its controls by number
-// (DataExchange::Bind), so that page code reads like the operations it uses.
+// when the dialog is made, so that page code reads like the operations it
+// uses.
 namespace ui {
 
 class BoundControl {
 public:
-    void Attach(Dialog& dialog, int controlId)
+    BoundControl(Dialog& dialog, int controlId)
+        : m_dialog(dialog)
+        , m_id(controlId)
     {
-        m_dialog = &dialog;
-        m_id = controlId;
     }
     int Id() const { return m_id; }
 
 protected:
-    Dialog* m_dialog = nullptr;
-    int m_id = 0;
+    Dialog& m_dialog;
+    const int m_id;
 };
 
 class ComboBox : public BoundControl {
 public:
-    void ResetContent() { m_dialog->ComboReset(m_id); }
-    void AddString(std::string_view item) { m_dialog->ComboAdd(m_id, item); }
-    void SetCurSel(int index) { m_dialog->ComboSetCurSel(m_id, index); }
-    int GetCurSel() const { return m_dialog->ComboGetCurSel(m_id); }
-    int GetCount() const { return m_dialog->ComboCount(m_id); }
-    std::string GetLBText(int index) const { return m_dialog->ComboItemText(m_id, index); }
+    using BoundControl::BoundControl;
+
+    void ResetContent() { m_dialog.ComboReset(m_id); }
+    void AddString(std::string_view item) { m_dialog.ComboAdd(m_id, item); }
+    void SetCurSel(int index) { m_dialog.ComboSetCurSel(m_id, index); }
+    int GetCurSel() const { return m_dialog.ComboGetCurSel(m_id); }
+    int GetCount() const { return m_dialog.ComboCount(m_id); }
+    std::string GetLBText(int index) const { return m_dialog.ComboItemText(m_id, index); }
     // The selected item's text, or an empty text when none is selected.
     std::string SelectedText() const { return GetLBText(GetCurSel()); }
 };
 
 class TabCtrl : public BoundControl {
 public:
-    void InsertItem(int index, std::string_view text) { m_dialog->TabInsertItem(m_id, index, text); }
-    int GetCurSel() const { return m_dialog->TabGetCurSel(m_id); }
-    void SetCurSel(int index) { m_dialog->TabSetCurSel(m_id, index); }
-    int GetItemCount() const { return m_dialog->TabItemCount(m_id); }
-    PixelRect GetLabelRect(int index) const { return m_dialog->TabLabelRect(m_id, index); }
-    PixelRect Rect() const { return m_dialog->ItemRect(m_id); }
+    using BoundControl::BoundControl;
+
+    void InsertItem(int index, std::string_view text) { m_dialog.TabInsertItem(m_id, index, text); }
+    int GetCurSel() const { return m_dialog.TabGetCurSel(m_id); }
+    void SetCurSel(int index) { m_dialog.TabSetCurSel(m_id, index); }
+    int GetItemCount() const { return m_dialog.TabItemCount(m_id); }
+    // Where the pages go, in the tab control's pixels.
+    PixelRect GetPageArea() const { return m_dialog.TabPageArea(m_id); }
 };
 
 } // namespace ui

@@ -24,13 +24,6 @@ public:
     // and so does NaN). Loading writes the field with 15 digits, unchecked.
     void Number(int editId, double& field, calc::FieldRange range);
 
-    // Binds a control object (ui/Controls.h) to its control in the dialog.
-    template <class Control> void Bind(int controlId, Control& control)
-    {
-        if (!m_failed)
-            control.Attach(m_dialog, controlId);
-    }
-
 private:
     void Fail(int editId, std::string_view message);
 

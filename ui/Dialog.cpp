@@ -1,71 +1,142 @@
 #include "ui/Dialog.h"
 
-#include "res/DialogTemplates.h"
-#include "res/ResourceIds.h"
+#include "ui/AccessibleNames.h"
 #include "ui/DataExchange.h"
 #include "ui/DialogWindow.h"
+#include "ui/TextFitting.h"
 
-#include <cassert>
+#include <algorithm>
 #include <exception>
+#include <string>
 
 namespace ui {
 namespace {
 
-const DialogTemplate& TemplateById(int id)
+std::string& TitleStore()
 {
-    const DialogTemplate* found = res::FindDialogTemplate(id);
-    assert(found && "no dialog template with this number");
-    return *found;
+    static std::string title;
+    return title;
+}
+
+// Runs a handler for the toolkit. Anything it throws stops at this seam: the
+// user is told of an internal error and the program carries on.
+template <class Result, class Work> Result Guarded(Dialog& dialog, Result fallback, Work&& work) noexcept
+{
+    try {
+        return work();
+    } catch (...) {
+        try {
+            dialog.MessageBox(kInternalErrorMessage);
+        } catch (...) {
+            // Nothing more can be said.
+        }
+        return fallback;
+    }
 }
 
 } // namespace
 
-Dialog::Dialog(int templateId)
-    : m_template(TemplateById(templateId))
+void SetApplicationTitle(std::string_view title)
+{
+    TitleStore() = title;
+}
+
+std::string_view ApplicationTitle()
+{
+    return TitleStore();
+}
+
+Dialog::Dialog(const DialogTemplate& dialogTemplate)
+    : m_template(dialogTemplate)
     , m_window(MakeDialogWindow(*this))
 {
 }
 
-Dialog::~Dialog() = default;
+Dialog::~Dialog()
+{
+    // The window goes first, while the dialog it reports to still exists.
+    m_window.reset();
+    for (Dialog* child : m_children)
+        child->m_parent = nullptr;
+    if (m_parent)
+        std::erase(m_parent->m_children, this);
+}
 
 void Dialog::Create(Dialog* parent, int hostControlId)
 {
-    m_window->Create(parent ? parent->m_window.get() : nullptr, hostControlId);
+    if (HasWindow())
+        return;
+    if (parent) {
+        m_parent = parent;
+        parent->m_children.push_back(this);
+    }
+    // A page cannot be made inside a dialog that has no window yet.
+    const bool made = (!parent || parent->HasWindow())
+        && m_window->Create(parent ? parent->m_window.get() : nullptr, hostControlId);
+    if (!made)
+        ExitForLackOfWindow(m_template);
 }
 
 int Dialog::DoModal(Dialog* owner)
 {
-    return m_window->RunModal(owner ? owner->m_window.get() : nullptr);
+    const int result = m_window->DoModal(owner ? owner->m_window.get() : nullptr);
+    if (result == -1 && !HasWindow())
+        ExitForLackOfWindow(m_template);
+    return result;
 }
 
 void Dialog::EndDialog(int result)
 {
-    m_window->End(result);
+    m_window->EndDialog(result);
 }
 
 bool Dialog::HasWindow() const
 {
-    return m_window->Exists();
+    return m_window->HasWindow();
 }
 
 void Dialog::ShowWindow(bool show)
 {
-    m_window->Show(show);
+    const bool hadFocus = m_window->HasFocus();
+    m_window->ShowWindow(show);
+    if (!m_parent)
+        return;
+    if (show) {
+        if (!m_window->FocusIsVisible())
+            m_window->FocusFirstControl();
+    } else if (hadFocus) {
+        HandFocusToAVisibleSibling();
+    }
+}
+
+void Dialog::HandFocusToAVisibleSibling()
+{
+    for (Dialog* sibling : m_parent->m_children) {
+        if (sibling != this && sibling->IsWindowVisible()) {
+            sibling->m_window->FocusFirstControl();
+            return;
+        }
+    }
 }
 
 bool Dialog::IsWindowVisible() const
 {
-    return m_window->IsVisible();
+    return m_window->IsWindowVisible();
 }
 
 void Dialog::MoveWindow(const PixelRect& rect)
 {
-    m_window->Move(rect);
+    m_window->MoveWindow(rect);
 }
 
 PixelRect Dialog::ItemRect(int controlId) const
 {
     return m_window->ItemRect(controlId);
+}
+
+void Dialog::SetWindowText(std::string_view title)
+{
+    m_window->SetWindowText(title);
 }
 
 bool Dialog::UpdateData(bool saveAndValidate)
@@ -74,20 +145,37 @@ bool Dialog::UpdateData(bool saveAndValidate)
     try {
         DoDataExchange(dx);
     } catch (const std::exception&) {
-        MessageBox("내부 응용 프로그램 오류입니다.");
+        MessageBox(kInternalErrorMessage);
         return false;
     }
     return !dx.Failed();
 }
 
+void Dialog::ReadEntriesReportingBadOnes()
+{
+    UpdateData(true);
+}
+
 void Dialog::SetItemText(int controlId, std::string_view text)
 {
     m_window->SetItemText(controlId, text);
+    const ControlTemplate* control = m_template.Find(controlId);
+    if (control && control->kind == ControlKind::Static && HasWindow())
+        FitText(*control, text);
+}
+
+void Dialog::FitText(const ControlTemplate& label, std::string_view text)
+{
+    const std::string_view visible = VisiblePart(text);
+    const TextStyle style =
+        FitTextStyle(m_window->TextRoom(label), m_window->FontPixelSize(),
+                     [&](const TextStyle& tried) { return m_window->MeasureText(label, visible, tried); });
+    m_window->SetTextStyle(label, style);
 }
 
 std::string Dialog::GetItemText(int controlId) const
 {
-    return m_window->ItemText(controlId);
+    return m_window->GetItemText(controlId);
 }
 
 void Dialog::EnableItem(int controlId, bool enable)
@@ -117,7 +205,8 @@ void Dialog::GotoItem(int controlId)
 
 void Dialog::SetAccessibleName(int controlId, std::string_view name)
 {
-    m_window->SetAccessibleName(controlId, name);
+    if (const ControlTemplate* control = m_template.Find(controlId))
+        m_window->SetAccessibleName(*control, name);
 }
 
 void Dialog::ComboReset(int controlId)
@@ -170,19 +259,14 @@ int Dialog::TabItemCount(int controlId) const
     return m_window->TabItemCount(controlId);
 }
 
-PixelRect Dialog::TabLabelRect(int controlId, int index) const
+PixelRect Dialog::TabPageArea(int controlId) const
 {
-    return m_window->TabLabelRect(controlId, index);
+    return m_window->TabPageArea(controlId);
 }
 
 void Dialog::AppendWindowMenuItem(int command, std::string_view text)
 {
     m_window->AppendWindowMenuItem(command, text);
-}
-
-void Dialog::SetWindowText(std::string_view title)
-{
-    m_window->SetTitle(title);
 }
 
 void Dialog::SetProgramIcon()
@@ -192,43 +276,132 @@ void Dialog::SetProgramIcon()
 
 void Dialog::MessageBox(std::string_view text, MessageIcon icon)
 {
-    m_window->MessageBox(text, icon);
+    m_window->MessageBox(text, ApplicationTitle(), icon);
 }
 
-void Dialog::WindowCreated()
+void Dialog::WindowCreated() noexcept
 {
-    OnInitDialog();
+    Guarded(*this, 0, [this] {
+        for (const ControlTemplate& control : m_template.controls) {
+            if (const std::string_view name = AccessibleNameOf(m_template, control); !name.empty())
+                m_window->SetAccessibleName(control, name);
+            if (control.kind == ControlKind::Static)
+                FitText(control, control.text);
+        }
+        OnInitDialog();
+        return 0;
+    });
 }
 
-void Dialog::WindowCommand(int controlId, Notification code)
+void Dialog::ControlNotified(int controlId, Notification code) noexcept
+{
+    Guarded(*this, 0, [&] {
+        Notify(controlId, code);
+        return 0;
+    });
+}
+
+void Dialog::Notify(int controlId, Notification code)
 {
     if (OnCommand(controlId, code) || code != Notification::Clicked)
         return;
     // The standard command buttons end the dialog as Enter and Escape do.
-    if (controlId == res::IDOK)
+    if (controlId == kIdOk)
         OnOK();
-    else if (controlId == res::IDCANCEL)
+    else if (controlId == kIdCancel)
         OnCancel();
 }
 
-void Dialog::WindowSysCommand(int command)
+void Dialog::WindowMenuChosen(int command) noexcept
 {
-    OnSysCommand(command);
+    Guarded(*this, 0, [&] {
+        OnSysCommand(command);
+        return 0;
+    });
 }
 
-bool Dialog::WindowPreTranslateKey(Key key)
+bool Dialog::KeyPressed(Key key) noexcept
 {
-    return PreTranslateKey(key);
+    return Guarded(*this, true, [&] {
+        for (Dialog* dialog = this; dialog; dialog = dialog->m_parent) {
+            if (dialog->PreTranslateKey(key))
+                return true;
+            if (key == Key::NextTab && dialog->TurnTabs(1))
+                return true;
+            if (key == Key::PreviousTab && dialog->TurnTabs(-1))
+                return true;
+        }
+        return false;
+    });
 }
 
-void Dialog::WindowOk()
+// The tabs turn round, as a click on the next or previous tab would turn
+// them; false for a dialog without a tab control.
+bool Dialog::TurnTabs(int step)
 {
-    OnOK();
+    const auto tabs = std::find_if(m_template.controls.begin(), m_template.controls.end(),
+                                   [](const ControlTemplate& control) { return control.kind == ControlKind::TabControl; });
+    if (tabs == m_template.controls.end())
+        return false;
+    const int count = TabItemCount(tabs->id);
+    if (count <= 0)
+        return true;
+    const int next = ((TabGetCurSel(tabs->id) + step) % count + count) % count;
+    TabSetCurSel(tabs->id, next);
+    Notify(tabs->id, Notification::SelectionChanged);
+    return true;
 }
 
-void Dialog::WindowCancel()
+void Dialog::DefaultKey(Key key) noexcept
 {
-    OnCancel();
+    Guarded(*this, 0, [&] {
+        Dialog& outermost = Outermost();
+        if (key == Key::Escape) {
+            outermost.OnCancel();
+            return 0;
+        }
+        if (key != Key::Enter)
+            return 0;
+        // A focused push button takes Enter itself.
+        const int focused = m_window->FocusedItem();
+        const ControlTemplate* control = m_template.Find(focused);
+        if (control && control->kind == ControlKind::PushButton && IsItemEnabled(focused)) {
+            Notify(focused, Notification::Clicked);
+            return 0;
+        }
+        for (const ControlTemplate& button : outermost.m_template.controls) {
+            if (button.defaultButton && outermost.IsItemEnabled(button.id)) {
+                outermost.Notify(button.id, Notification::Clicked);
+                return 0;
+            }
+        }
+        outermost.OnOK();
+        return 0;
+    });
+}
+
+void Dialog::CloseRequested() noexcept
+{
+    Guarded(*this, 0, [this] {
+        OnCancel();
+        return 0;
+    });
+}
+
+void Dialog::ReportInternalError() noexcept
+{
+    Guarded(*this, 0, [this] {
+        MessageBox(kInternalErrorMessage);
+        return 0;
+    });
+}
+
+Dialog& Dialog::Outermost()
+{
+    Dialog* dialog = this;
+    while (dialog->m_parent)
+        dialog = dialog->m_parent;
+    return *dialog;
 }
 
 void Dialog::DoDataExchange(DataExchange&) {}
@@ -253,12 +426,12 @@ bool Dialog::PreTranslateKey(Key)
 void Dialog::OnOK()
 {
     if (UpdateData(true))
-        EndDialog(kResultOk);
+        EndDialog(kIdOk);
 }
 
 void Dialog::OnCancel()
 {
-    EndDialog(kResultCancel);
+    EndDialog(kIdCancel);
 }
 
 } // namespace ui

@@ -1,33 +1,30 @@
 #pragma once
 
+#include "ui/DialogEvents.h"
 #include "ui/DialogTemplate.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The dialog layer. A dialog is made from one of the program's templates
-// (res/), and the page code above this layer knows its controls only by
-// their numbers: it sets and reads texts, check marks, list items and
-// enabled states through the operations below, and its handlers are found
-// by control number and notification (see ui/MessageMap.h).
+// The dialog layer. A dialog is made from one of the program's templates,
+// and the page code above this layer knows its controls only by their
+// numbers: it sets and reads texts, check marks, list items and enabled
+// states through the operations below, and its handlers are found by control
+// number and notification (see ui/MessageMap.h).
 //
-// Underneath, a DialogWindow does the toolkit's part. The build links one
-// backend: ui/qt/ (Qt Widgets) or ui/win32/ (the Windows dialog manager).
-// Page code includes neither.
+// What every toolkit needs alike lives here, once: the focus handed over
+// when a page hides, the fitting of a label's text into its box, the keys a
+// dialog takes before the toolkit, the turning of tabs and the reporting of
+// failures. Underneath, a DialogWindow (DialogWindow.h) does only the
+// toolkit's part. The build links one backend: ui/qt/ (Qt Widgets),
+// ui/win32/ (the Windows dialog manager), ui/web/ (the browser's DOM) or
+// ui/fake/ (in memory, for tests). Page code includes none of them.
 namespace ui {
 
 class DataExchange;
 class DialogWindow;
-
-// What a control reports to its dialog.
-enum class Notification {
-    Clicked,          // a push button or check box was clicked
-    SelectionChanged, // the user picked another combo box item or tab
-};
-
-// The keys a dialog may take for itself before the toolkit's own handling.
-enum class Key { Escape, Enter, Other };
 
 enum class MessageIcon { Exclamation, Information };
 
@@ -39,45 +36,63 @@ struct PixelRect {
     int height = 0;
 
     int Bottom() const { return y + height; }
+    bool operator==(const PixelRect&) const = default;
 };
 
-// The results DoModal returns for the standard command buttons.
-inline constexpr int kResultOk = 1;
-inline constexpr int kResultCancel = 2;
+// The standard command buttons, and what DoModal returns when they end a
+// dialog.
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
 
-class Dialog {
+inline constexpr std::string_view kInternalErrorMessage = "내부 응용 프로그램 오류입니다.";
+
+// The program's name, the caption of every message box. The start-up sets it
+// from the program's strings before the first dialog is made.
+void SetApplicationTitle(std::string_view title);
+std::string_view ApplicationTitle();
+
+class Dialog : private DialogEvents {
 public:
-    explicit Dialog(int templateId);
+    explicit Dialog(const DialogTemplate& dialogTemplate);
     virtual ~Dialog();
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
 
-    const DialogTemplate& Template() const { return m_template; }
+    const DialogTemplate& Template() const noexcept override { return m_template; }
 
-    // Makes the dialog's window and controls and runs OnInitDialog. With a
-    // parent, the dialog becomes a child window of the parent's control
-    // `hostControlId` (or of the parent itself when that is 0); without one,
-    // a top-level window. It is shown when its template says so.
+    // Makes the dialog's window and all its controls at once, and runs
+    // OnInitDialog. With a parent, the dialog becomes a child window of the
+    // parent's control `hostControlId` (or of the parent itself when that is
+    // 0); without one, a top-level window. It is shown when its template says
+    // so. A window that cannot be made ends the program with a message.
     void Create(Dialog* parent = nullptr, int hostControlId = 0);
-    // Runs the dialog modally over `owner` until it ends; returns the result
-    // given to EndDialog.
+    // Makes the window and runs it modally over `owner` until it ends;
+    // returns the result given to EndDialog.
     int DoModal(Dialog* owner = nullptr);
     void EndDialog(int result);
     bool HasWindow() const;
 
+    // Showing or hiding a page moves the keyboard focus along: it never
+    // stays on a hidden page, but goes to the first control of the page
+    // shown, so that typed keys land on the page the user sees.
     void ShowWindow(bool show);
     bool IsWindowVisible() const;
     // Places a child dialog inside its host, in the host's pixels.
     void MoveWindow(const PixelRect& rect);
     // A control's size and place in the dialog, in pixels.
     PixelRect ItemRect(int controlId) const;
+    // The window's title: its caption, and for a page without a caption bar
+    // the name a screen reader announces for it.
+    void SetWindowText(std::string_view title);
 
     // true: reads the controls into the fields with their range checks, and
     // stops at the first bad entry (false is returned). false: writes the
     // fields into the controls.
     bool UpdateData(bool saveAndValidate = true);
 
-    // Controls by number. Texts are UTF-8.
+    // Controls by number. Texts are UTF-8. A label's text is fitted into its
+    // box: letters set closer, or a smaller size for that label alone, so
+    // that the whole text shows.
     void SetItemText(int controlId, std::string_view text);
     std::string GetItemText(int controlId) const;
     void EnableItem(int controlId, bool enable);
@@ -85,7 +100,7 @@ public:
     bool IsChecked(int controlId) const;
     // Setting a state from the program is no click: no handler runs.
     void SetChecked(int controlId, bool checked);
-    // Puts the focus on an edit box with its whole text selected.
+    // Puts the focus on a control, an edit box with its whole text selected.
     void GotoItem(int controlId);
     // The name a screen reader announces for the control.
     void SetAccessibleName(int controlId, std::string_view name);
@@ -104,31 +119,20 @@ public:
     int TabGetCurSel(int controlId) const;
     void TabSetCurSel(int controlId, int index);
     int TabItemCount(int controlId) const;
-    // Where a tab's name is drawn, in the tab control's pixels.
-    PixelRect TabLabelRect(int controlId, int index) const;
+    // Where the tab control's pages go, in the tab control's pixels: below
+    // the tab names, inside its frame, as the toolkit draws it.
+    PixelRect TabPageArea(int controlId) const;
 
     // The window's own menu: the system menu on Windows, the window's
     // context menu elsewhere. Choosing the item calls OnSysCommand.
     void AppendWindowMenuItem(int command, std::string_view text);
-    // The window's title: its caption, and for a page without a caption bar
-    // the name a screen reader announces for it.
-    void SetWindowText(std::string_view title);
-    // The program's icon (icon resource 128) as the window's icon.
+    // The program's icon as the window's icon.
     void SetProgramIcon();
     // A modal message with the program's title as caption and one OK button.
     void MessageBox(std::string_view text, MessageIcon icon = MessageIcon::Exclamation);
 
-    // The toolkit's window: for the backend and for tests of it.
+    // The toolkit's window: for tests of the backends.
     DialogWindow& Window() const { return *m_window; }
-
-    // What the window reports to its dialog; only the backend calls these.
-    void WindowCreated();
-    void WindowCommand(int controlId, Notification code);
-    void WindowSysCommand(int command);
-    // true when the dialog takes the key and nothing else may see it.
-    bool WindowPreTranslateKey(Key key);
-    void WindowOk();
-    void WindowCancel();
 
 protected:
     virtual void DoDataExchange(DataExchange& dx);
@@ -138,20 +142,48 @@ protected:
     // The handler of a control's notification; true when there is one.
     virtual bool OnCommand(int controlId, Notification code);
     virtual void OnSysCommand(int command);
-    // Sees the keys Escape and Enter before the dialog's own key handling;
-    // true consumes the key.
+    // Sees the keys Escape, Enter and the tab-turning keys before the
+    // dialog's own key handling; true consumes the key.
     virtual bool PreTranslateKey(Key key);
     // Enter, or the OK button: reads the fields and ends the dialog.
     virtual void OnOK();
     // Escape, the Cancel button or the close box: ends the dialog.
     virtual void OnCancel();
 
+    // Reads the edit boxes into the fields before a handler works with them.
+    // A bad entry has been reported to the user by then and ends the
+    // reading; the handler carries on, and the fields decide what follows.
+    void ReadEntriesReportingBadOnes();
+
 private:
+    // What the window reports (DialogEvents).
+    void WindowCreated() noexcept override;
+    void ControlNotified(int controlId, Notification code) noexcept override;
+    void WindowMenuChosen(int command) noexcept override;
+    bool KeyPressed(Key key) noexcept override;
+    void DefaultKey(Key key) noexcept override;
+    void CloseRequested() noexcept override;
+    void ReportInternalError() noexcept override;
+
+    void Notify(int controlId, Notification code);
+    bool TurnTabs(int step);
+    void FitText(const ControlTemplate& label, std::string_view text);
+    Dialog& Outermost();
+    void HandFocusToAVisibleSibling();
+
     const DialogTemplate& m_template;
     std::unique_ptr<DialogWindow> m_window;
+    // The dialog this one was made inside, and the ones made inside it.
+    Dialog* m_parent = nullptr;
+    std::vector<Dialog*> m_children;
 };
 
-// Makes the toolkit's window for a dialog; each backend defines it.
-std::unique_ptr<DialogWindow> MakeDialogWindow(Dialog& dialog);
+// The toolkit's window for a dialog; the backend the build links defines it.
+std::unique_ptr<DialogWindow> MakeDialogWindow(DialogEvents& events);
+
+// Ends the program when a dialog's window cannot be made, with a message
+// where the user sees it: on standard error, or in a message box where there
+// is none. The backend the build links defines it.
+[[noreturn]] void ExitForLackOfWindow(const DialogTemplate& dialog);
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -67,6 +68,12 @@ struct DialogTemplate {
                 return &control;
         }
         return nullptr;
+    }
+
+    // Where a control of this template stands in it: the order of creation.
+    std::size_t IndexOf(const ControlTemplate& control) const
+    {
+        return static_cast<std::size_t>(&control - controls.data());
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Dialog.h"
+#include "ui/TextFitting.h"
 
 #include <string>
 #include <string_view>
@@ -8,35 +9,67 @@
 namespace ui {
 
 // The toolkit's part of a dialog: one window built from the dialog's
-// template, and the controls in it addressed by number. A backend (ui/qt/,
-// ui/win32/) implements it and reports clicks, selections, keys and the
-// window menu back through the Dialog's Window... methods.
+// template, and the controls in it addressed by number. Each backend
+// (ui/qt/, ui/win32/, ui/web/, ui/fake/) implements it and reports what the
+// user does through the dialog's DialogEvents. The operations have the names
+// of the Dialog operations they serve; the rules that every toolkit shares
+// (focus handover, text fitting, key routing, tab turning) are the dialog's,
+// over the few primitives below.
 //
-// A call that names a control the dialog does not have does nothing and
-// reads as empty, zero or false.
+// Before Create has made the window, and for a control the dialog does not
+// have, a call does nothing and reads as empty, zero or false.
 class DialogWindow {
 public:
     virtual ~DialogWindow() = default;
 
-    // Makes the window and its controls; then calls Dialog::WindowCreated.
-    virtual void Create(DialogWindow* parent, int hostControlId) = 0;
-    virtual int RunModal(DialogWindow* owner) = 0;
-    virtual void End(int result) = 0;
-    virtual bool Exists() const = 0;
+    // Makes the window and all its controls, then calls
+    // DialogEvents::WindowCreated and shows the window when its template says
+    // so. false when the toolkit could not
+    // make it; the dialog then ends the program.
+    virtual bool Create(DialogWindow* parent, int hostControlId) = 0;
+    // Makes the window if needed and runs it modally over the owner's
+    // top-level window; returns the result given to EndDialog, or -1 when the
+    // window could not be made.
+    virtual int DoModal(DialogWindow* owner) = 0;
+    virtual void EndDialog(int result) = 0;
+    virtual bool HasWindow() const = 0;
 
-    virtual void Show(bool show) = 0;
-    virtual bool IsVisible() const = 0;
-    virtual void Move(const PixelRect& rect) = 0;
+    virtual void ShowWindow(bool show) = 0;
+    virtual bool IsWindowVisible() const = 0;
+    virtual void MoveWindow(const PixelRect& rect) = 0;
     virtual PixelRect ItemRect(int controlId) const = 0;
+    virtual void SetWindowText(std::string_view title) = 0;
+
+    // The keyboard focus: whether it is in this window; whether the focus of
+    // this window's top-level window is on a control the user can see; the
+    // number of the control of this window that has it (0 for none). Focus
+    // on the first control that Tab reaches in this window.
+    virtual bool HasFocus() const = 0;
+    virtual bool FocusIsVisible() const = 0;
+    virtual int FocusedItem() const = 0;
+    virtual void FocusFirstControl() = 0;
+    virtual void GotoItem(int controlId) = 0;
 
     virtual void SetItemText(int controlId, std::string_view text) = 0;
-    virtual std::string ItemText(int controlId) const = 0;
+    virtual std::string GetItemText(int controlId) const = 0;
     virtual void EnableItem(int controlId, bool enable) = 0;
     virtual bool IsItemEnabled(int controlId) const = 0;
     virtual bool IsChecked(int controlId) const = 0;
     virtual void SetChecked(int controlId, bool checked) = 0;
-    virtual void GotoItem(int controlId) = 0;
-    virtual void SetAccessibleName(int controlId, std::string_view name) = 0;
+
+    // Calls on one control of the template, numbered or not (a caption, the
+    // About box's icon), which the backend finds by its place in the
+    // template.
+    //
+    // The name a screen reader announces for the control.
+    virtual void SetAccessibleName(const ControlTemplate& control, std::string_view name) = 0;
+    // Text fitting: the width a label has for its text, the width of a text
+    // in the dialog's font with a style, the font's size in pixels, and the
+    // style the label then draws its text in.
+    virtual double TextRoom(const ControlTemplate& label) const = 0;
+    virtual double MeasureText(const ControlTemplate& label, std::string_view text, const TextStyle& style) const = 0;
+    virtual int FontPixelSize() const = 0;
+    virtual void SetTextStyle(const ControlTemplate& label, const TextStyle& style) = 0;
 
     virtual void ComboReset(int controlId) = 0;
     virtual void ComboAdd(int controlId, std::string_view item) = 0;
@@ -49,12 +82,11 @@ public:
     virtual int TabGetCurSel(int controlId) const = 0;
     virtual void TabSetCurSel(int controlId, int index) = 0;
     virtual int TabItemCount(int controlId) const = 0;
-    virtual PixelRect TabLabelRect(int controlId, int index) const = 0;
+    virtual PixelRect TabPageArea(int controlId) const = 0;
 
     virtual void AppendWindowMenuItem(int command, std::string_view text) = 0;
-    virtual void SetTitle(std::string_view title) = 0;
     virtual void SetProgramIcon() = 0;
-    virtual void MessageBox(std::string_view text, MessageIcon icon) = 0;
+    virtual void MessageBox(std::string_view text, std::string_view caption, MessageIcon icon) = 0;
 };
 
 } // namespace ui

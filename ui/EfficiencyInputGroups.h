@@ -20,12 +20,25 @@ struct InputGroup {
     std::span<const Field> fields;
 };
 
-constexpr int kCriticalControls[] = {1024, 1025, 1035, 1036};
-constexpr int kMainStatControls[] = {1026, 1027, 1028, 1029, 1037, 1038, 1039, 1040, res::IDC_EFF_HELP};
-constexpr int kTotalAttackControls[] = {1030, 1041};
-constexpr int kAttackPercentControls[] = {1031, 1042};
-constexpr int kBossDamageControls[] = {1032, 1043};
-constexpr int kDefenseControls[] = {1033, 1034, 1044, 1045};
+using namespace res;
+
+// Each input with its caption.
+constexpr int kCriticalControls[] = {CaptionOf(IDC_CRIT_RATE), CaptionOf(IDC_CRIT_DAMAGE), IDC_CRIT_RATE,
+                                     IDC_CRIT_DAMAGE};
+constexpr int kMainStatControls[] = {CaptionOf(IDC_MAIN_STAT_PERCENT),
+                                     CaptionOf(IDC_MAIN_STAT),
+                                     CaptionOf(IDC_FLAT_MAIN_STAT),
+                                     CaptionOf(IDC_SUB_STAT),
+                                     IDC_MAIN_STAT_PERCENT,
+                                     IDC_MAIN_STAT,
+                                     IDC_FLAT_MAIN_STAT,
+                                     IDC_SUB_STAT,
+                                     IDC_EFF_HELP};
+constexpr int kTotalAttackControls[] = {CaptionOf(IDC_TOTAL_ATTACK), IDC_TOTAL_ATTACK};
+constexpr int kAttackPercentControls[] = {CaptionOf(IDC_ATTACK_PERCENT), IDC_ATTACK_PERCENT};
+constexpr int kBossDamageControls[] = {CaptionOf(IDC_BOSS_DAMAGE), IDC_BOSS_DAMAGE};
+constexpr int kDefenseControls[] = {CaptionOf(IDC_MONSTER_DEFENSE), CaptionOf(IDC_IGNORE_DEFENSE),
+                                    IDC_MONSTER_DEFENSE, IDC_IGNORE_DEFENSE};
 
 constexpr int kCriticalRows[] = {2};
 constexpr int kMainStatRows[] = {0, 1, 2, 3, 4};

@@ -2,6 +2,8 @@
 
 #include "QuorinVersion.h"
 #include "app/CBackDlg.h"
+#include "res/ResourceIds.h"
+#include "res/Strings.h"
 #include "ui/qt/QtSetup.h"
 
 #include <QApplication>
@@ -71,7 +73,10 @@ int CQuorinApp::Run(int argc, char* argv[])
     ui::UseDialogFontEverywhere();
     ui::LoadQtKoreanTexts();
 
+    ui::SetApplicationTitle(res::LoadString(res::IDS_APP_TITLE));
     CBackDlg mainWindow;
+    // The first frame needs only the first page.
+    mainWindow.SetPageCreation(CBackDlg::PageCreation::WhenFirstShown);
     if (const std::string advice = ui::MissingKoreanFontAdvice(); !advice.empty()) {
         // The window still opens; the advice is in English, which any font
         // can show, on standard error and over the window.

@@ -1,6 +1,8 @@
 #include "app/CQuorinApp.h"
 
 #include "app/CBackDlg.h"
+#include "res/ResourceIds.h"
+#include "res/Strings.h"
 #include "ui/win32/WindowsApi.h"
 
 #include <cstdlib>
@@ -11,12 +13,13 @@ int CQuorinApp::Run(int, char*[])
     // first dialog.
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof controls;
-    controls.dwICC = 0xFF;
+    controls.dwICC = ICC_WIN95_CLASSES;
     InitCommonControlsEx(&controls);
 
     // Restart alone after an update or a crash: there is nothing to recover.
     RegisterApplicationRestart(L"", 0);
 
+    ui::SetApplicationTitle(res::LoadString(res::IDS_APP_TITLE));
     CBackDlg mainWindow;
     mainWindow.DoModal();
     return EXIT_SUCCESS;

@@ -21,9 +21,10 @@ namespace {
 
 using Finish = MainWindowTest;
 
-// Pages start 22 pixels down the tab control, or below the tab names when a
-// larger font draws them lower (this test also runs with QT_FONT_DPI=144 and no scaling).
-TEST_F(Finish, PagesNeverCoverTheTabNames)
+// Pages fill the area the style keeps for a tab widget's pages: below the
+// tab names, whatever the font's size (this test also runs with
+// QT_FONT_DPI=144 and no scaling), and inside the tab control's frame.
+TEST_F(Finish, PagesSitBelowTheTabsInsideTheFrame)
 {
     QTabBar* tabs = TabBar(Main());
     QWidget* tabControl = Widget(Main()).Item(res::IDC_TAB);
@@ -36,17 +37,18 @@ TEST_F(Finish, PagesNeverCoverTheTabNames)
         namesBottom = std::max(namesBottom, tabs->mapTo(tabControl, QPoint(0, glyphsBottom)).y() + 1);
     }
     if (qEnvironmentVariable("QT_FONT_DPI") == "144") {
-        ASSERT_GT(namesBottom, 22) << "the larger font should draw the names below 22 pixels";
-    } else {
-        ASSERT_LE(namesBottom, 22) << "the names fit above 22 pixels at the usual size";
+        ASSERT_GT(namesBottom, 24) << "the larger font should draw the names lower";
     }
+    const QRect first = Widget(Efficiency()).geometry();
     for (ui::Dialog* page : Main().Pages()) {
         const QRect placed = Widget(*page).geometry();
-        EXPECT_GE(placed.top(), namesBottom) << Widget(*page).objectName().toStdString();
-        if (namesBottom <= 22) {
-            EXPECT_EQ(placed.top(), 22);
-        }
-        EXPECT_EQ(placed.size(), tabControl->size());
+        const std::string name = Widget(*page).objectName().toStdString();
+        EXPECT_EQ(placed, first) << name;
+        EXPECT_GE(placed.top(), namesBottom) << name;
+        EXPECT_GE(placed.left(), 1) << name;
+        EXPECT_LE(placed.right(), tabControl->width() - 2) << name;
+        EXPECT_LE(placed.bottom(), tabControl->height() - 2) << name;
+        EXPECT_EQ(placed.width(), tabControl->width() - 2 * placed.left()) << name;
     }
 }
 
@@ -131,7 +133,8 @@ TEST_F(Finish, ScreenReadersHearPagesButtonsAndTheAboutIcon)
     EXPECT_EQ(help->text(QAccessible::Name), "스탯퍼 미적용 주스탯 도움말");
 
     CAboutDlg about;
-    Widget(about).show();
+    about.Create();
+    about.ShowWindow(true);
     QLabel* icon = nullptr;
     for (QLabel* label : Widget(about).findChildren<QLabel*>()) {
         if (!label->pixmap().isNull())

@@ -82,7 +82,6 @@ namespace {
 
 template <class Control> Control* Find(const ui::Dialog& dialog, int id)
 {
-    Widget(dialog).EnsureCreated(); // a page not shown yet has no controls
     auto* widget = Widget(dialog).findChild<Control*>(QStringLiteral("ctl%1").arg(id));
     EXPECT_NE(widget, nullptr) << Widget(dialog).objectName().toStdString() << " has no control " << id;
     return widget;

@@ -79,9 +79,9 @@ private:
 };
 
 // The Qt window of a dialog, where tests find its widgets.
-inline ui::QtDialogWindow& Widget(const ui::Dialog& dialog)
+inline ui::DialogWidget& Widget(const ui::Dialog& dialog)
 {
-    return ui::WindowOf(dialog);
+    return *ui::WindowOf(dialog).Widget();
 }
 
 // The strip of tabs of the main window's tab control.

@@ -57,15 +57,13 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        Widget(m_about).show();
+        m_about.Create();
+        m_about.ShowWindow(true);
         m_dialogs = {&Main(), &Efficiency(), &Attack(), &StatPercent(), &m_about};
-        // The pages not shown yet get their controls.
-        for (const ui::Dialog* dialog : m_dialogs)
-            Widget(*dialog).EnsureCreated();
     }
     void TearDown() override
     {
-        Widget(m_about).hide();
+        m_about.ShowWindow(false);
         MainWindowTest::TearDown();
     }
 
@@ -239,7 +237,8 @@ TEST_F(EveryDialog, EveryTextFitsItsBox)
 TEST(AboutBox, ShowsTheIconTwoLinesAndItsButton)
 {
     CAboutDlg about;
-    Widget(about).show();
+    about.Create();
+    about.ShowWindow(true);
     EXPECT_EQ(Widget(about).windowTitle(), "모아셈 정보");
     QStringList texts;
     int icons = 0;
@@ -256,7 +255,7 @@ TEST(AboutBox, ShowsTheIconTwoLinesAndItsButton)
     // The version shown is the major and minor number of the build's own.
     const QStringList version = QStringLiteral(QUORIN_TEST_PROJECT_VERSION).split('.');
     EXPECT_EQ(texts[0], QStringLiteral("모아셈 %1.%2  만든 이: Quorin & 친구들").arg(version[0], version[1]));
-    QPushButton* ok = Button(about, res::IDOK);
+    QPushButton* ok = Button(about, ui::kIdOk);
     EXPECT_EQ(ok->text(), "확인");
     EXPECT_TRUE(ok->isDefault());
 }
@@ -269,10 +268,10 @@ TEST(AboutBox, ClosesWithEnterEscapeAndItsButton)
         int result;
     };
     const Case cases[] = {
-        {"Enter", [](CAboutDlg& about) { QTest::keyClick(&Widget(about), Qt::Key_Return); }, ui::kResultOk},
-        {"Escape", [](CAboutDlg& about) { QTest::keyClick(&Widget(about), Qt::Key_Escape); }, ui::kResultCancel},
-        {"Button", [](CAboutDlg& about) { Click(Button(about, res::IDOK)); }, ui::kResultOk},
-        {"CloseBox", [](CAboutDlg& about) { Widget(about).close(); }, ui::kResultCancel},
+        {"Enter", [](CAboutDlg& about) { QTest::keyClick(&Widget(about), Qt::Key_Return); }, ui::kIdOk},
+        {"Escape", [](CAboutDlg& about) { QTest::keyClick(&Widget(about), Qt::Key_Escape); }, ui::kIdCancel},
+        {"Button", [](CAboutDlg& about) { Click(Button(about, ui::kIdOk)); }, ui::kIdOk},
+        {"CloseBox", [](CAboutDlg& about) { Widget(about).close(); }, ui::kIdCancel},
     };
     for (const Case& c : cases) {
         CAboutDlg about;

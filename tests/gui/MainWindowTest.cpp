@@ -240,7 +240,7 @@ TEST_F(MainWindow, CloseBoxEndsTheWindow)
 {
     Widget(Main()).close();
     EXPECT_FALSE(Widget(Main()).isVisible());
-    EXPECT_EQ(Widget(Main()).result(), ui::kResultCancel);
+    EXPECT_EQ(Widget(Main()).result(), ui::kIdCancel);
 }
 
 TEST_F(MainWindow, KeyboardTurnsTheTabsAsAClickDoes)
@@ -295,41 +295,6 @@ TEST_F(MainWindow, EveryPageOpensTheSameAboutBox)
         EXPECT_EQ(watcher.Shown()[0].objectName, "CAboutDlg") << tab;
         EXPECT_TRUE(buttons[tab].first->IsWindowVisible()) << tab;
     }
-}
-
-} // namespace
-} // namespace guitest
-
-namespace guitest {
-namespace {
-
-// Hidden pages get their controls when they are first shown or asked for; a
-// copy on a tab change reaches a page either way.
-TEST(StartUp, HiddenPagesAreMadeWhenFirstNeeded)
-{
-    CBackDlg main;
-    main.Create();
-    main.ShowWindow(true);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Widget(main)));
-    QTest::qWait(20);
-    EXPECT_TRUE(main.m_effPage.HasWindow());
-    EXPECT_FALSE(main.m_atkPage.HasWindow());
-    EXPECT_FALSE(main.m_statPage.HasWindow());
-
-    main.m_effPage.m_mainStat = 1234;
-    main.m_effPage.m_subStat = 321;
-    TabBar(main)->setCurrentIndex(1); // as a click on the tab does
-    ASSERT_TRUE(main.m_atkPage.HasWindow());
-    EXPECT_EQ(main.m_atkPage.m_mainStat, 1234);
-    EXPECT_EQ(Edit(main.m_atkPage, 1036)->text(), "1234");
-    EXPECT_EQ(Edit(main.m_atkPage, 1037)->text(), "321");
-    EXPECT_EQ(Combo(main.m_atkPage, res::IDC_JOB)->count(), 38);
-    EXPECT_EQ(Widget(main.m_atkPage).geometry().size(), Widget(main).Item(res::IDC_TAB)->size());
-    EXPECT_FALSE(main.m_statPage.HasWindow());
-
-    // A control asked for by number is made on the spot.
-    EXPECT_EQ(main.m_statPage.GetItemText(1036), "10000");
-    EXPECT_TRUE(main.m_statPage.HasWindow());
 }
 
 } // namespace

@@ -208,7 +208,7 @@ std::string Describe(const QWidget* widget)
     if (!widget->objectName().isEmpty())
         text += ' ' + widget->objectName().toStdString();
     for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
-        if (qobject_cast<const ui::QtDialogWindow*>(up) || up->isWindow()) {
+        if (ui::QtDialogWindow::Of(up) || up->isWindow()) {
             text += " on " + (up->objectName().isEmpty() ? std::string(up->metaObject()->className())
                                                          : up->objectName().toStdString());
             break;
@@ -863,7 +863,7 @@ private:
 
     Expected ClickButton(int id)
     {
-        QPushButton* button = Widget(ShownPage()).ItemAs<QPushButton>(id);
+        QPushButton* button = qobject_cast<QPushButton*>(Widget(ShownPage()).Item(id));
         m_log.Add("click " + Describe(button) + " \"" + button->text().toStdString() + '"'
                   + (button->isEnabled() ? "" : " (disabled)"));
         const Expected expected = ExpectedOfButton(id);
@@ -1199,7 +1199,7 @@ private:
     }
 
     CBackDlg& m_main;
-    QPointer<ui::QtDialogWindow> m_window;
+    QPointer<ui::DialogWidget> m_window;
     Random m_random;
     TextSource m_texts;
     ActionLog& m_log;

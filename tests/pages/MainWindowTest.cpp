@@ -94,6 +94,43 @@ TEST_F(MainWindow, InvalidFirstTabSendsNothingAndLeavesTheAttackTabAlone)
     EXPECT_EQ(TextsOf(Attack(), kAttackEdits), Texts({"5000", "1000", "100", "40", "0", "0"}));
 }
 
+// The first frame needs only the first page: the pages of the other tabs
+// can be made when they are first shown. A page is then made as its tab is
+// turned to, and gets the figures carried to it all the same; nothing else
+// makes it, not even a question about one of its controls.
+class PagesMadeWhenFirstShown : public PageTest {
+protected:
+    PagesMadeWhenFirstShown()
+        : PageTest(CBackDlg::PageCreation::WhenFirstShown)
+    {
+    }
+};
+
+TEST_F(PagesMadeWhenFirstShown, EachPageIsMadeAsItsTabIsTurnedTo)
+{
+    EXPECT_TRUE(Efficiency().HasWindow());
+    EXPECT_FALSE(Attack().HasWindow());
+    EXPECT_FALSE(StatPercent().HasWindow());
+    EXPECT_EQ(StatPercent().GetItemText(res::IDC_STAT_BEFORE), "");
+    EXPECT_FALSE(StatPercent().HasWindow());
+
+    User().Type(Efficiency(), res::IDC_MAIN_STAT, "1234");
+    User().Type(Efficiency(), res::IDC_SUB_STAT, "321");
+    User().Click(Efficiency(), res::IDC_EFF_CALCULATE);
+    ChooseTab(1);
+    ASSERT_TRUE(Attack().HasWindow());
+    EXPECT_TRUE(Attack().IsWindowVisible());
+    EXPECT_EQ(TextsOf(Attack(), kAttackEdits), Texts({"5000", "1234", "321", "0", "0", "0"}));
+    EXPECT_EQ(Attack().ComboCount(res::IDC_JOB), 38);
+    EXPECT_EQ(Attack().GetItemText(res::IDC_ATK_RESULT), "계산된 공격력(마력) : 0");
+    EXPECT_FALSE(StatPercent().HasWindow());
+
+    ChooseTab(2);
+    ASSERT_TRUE(StatPercent().HasWindow());
+    EXPECT_EQ(TextsOf(StatPercent(), kStatPercentEdits), kStatPercentStart);
+    EXPECT_TRUE(Messages().empty());
+}
+
 struct ShortcutCase {
     const char* name;
     Keys keys;

@@ -4,9 +4,10 @@
 
 namespace pagetest {
 
-PageTest::PageTest()
+PageTest::PageTest(CBackDlg::PageCreation pages)
     : m_user(MakeUserDriver())
 {
+    m_main.SetPageCreation(pages);
     m_main.Create();
     m_main.ShowWindow(true);
     m_user->Settle();

@@ -30,7 +30,7 @@ inline constexpr char kNotANumber[] = "숫자를 입력하십시오.";
 // a driver that acts on it as a user does.
 class PageTest : public ::testing::Test {
 protected:
-    PageTest();
+    explicit PageTest(CBackDlg::PageCreation pages = CBackDlg::PageCreation::WithTheWindow);
     ~PageTest() override;
 
     // Every modal window a test caused must have been looked at.

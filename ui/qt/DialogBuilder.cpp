@@ -8,13 +8,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QProxyStyle>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <vector>
 
 namespace ui {
 namespace {
@@ -129,67 +126,27 @@ Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control)
 
 } // namespace
 
-// The layouts were drawn for Malgun Gothic; the Korean fonts of other systems
-// run a little wider, and the longest results are wider than their labels in
-// any font. A text that would be clipped is set just tight enough to show in
-// full (a trailing blank needs no room): first a fraction of a pixel less
-// between letters, then, for a label that still overflows, a smaller size
-// for that label alone. Each new text starts again from the dialog's font.
-void FitTextIntoBox(QLabel* label)
+std::vector<QWidget*> BuildControls(const DialogTemplate& dialog, QWidget* parent, BaseUnits units)
 {
-    const QString visible = label->text().trimmed();
-    const int room = label->contentsRect().width() - 2 * label->margin();
-    const auto fits = [&](const QFont& font) { return QFontMetrics(font).horizontalAdvance(visible) <= room; };
-    constexpr double kStep = 0.1;
-    constexpr double kTightest = -1.5;
-    constexpr int kSmallestPixelSize = 6;
-
-    const QFont dialogFont = label->parentWidget() ? label->parentWidget()->font() : label->font();
-    // Each font is measured once: a measurement lays the text out again.
-    QFont font = dialogFont;
-    bool fitting = fits(font);
-    for (double spacing = -kStep; !fitting && spacing >= kTightest; spacing -= kStep) {
-        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-        fitting = fits(font);
-    }
-    if (!fitting) {
-        font = dialogFont;
-        for (int size = QFontInfo(font).pixelSize() - 1; !fitting && size >= kSmallestPixelSize; --size) {
-            font.setPixelSize(size);
-            fitting = fits(font);
-        }
-    }
-    if (font != label->font())
-        label->setFont(font);
-}
-
-std::map<int, QWidget*> BuildControls(const DialogTemplate& dialog, QWidget* parent, BaseUnits units)
-{
-    std::map<int, QWidget*> numbered;
-    std::vector<std::pair<QLabel*, int>> captions;
+    std::vector<QWidget*> controls;
     for (const ControlTemplate& control : dialog.controls) {
         QWidget* widget = MakeWidget(control, parent);
         widget->setFocusPolicy(FocusPolicyOf(control));
         Place(widget, control, units);
-        if (control.kind == ControlKind::Static)
-            FitTextIntoBox(static_cast<QLabel*>(widget));
-        if (!control.accessibleName.empty())
-            widget->setAccessibleName(FromUtf8(control.accessibleName));
-        if (control.id != kUnaddressed) {
+        if (control.id != kUnaddressed)
             widget->setObjectName(QStringLiteral("ctl%1").arg(control.id));
-            numbered[control.id] = widget;
-        }
-        if (control.captionOf != 0)
-            captions.emplace_back(static_cast<QLabel*>(widget), control.captionOf);
+        controls.push_back(widget);
     }
-    // A screen reader names each input after its caption.
-    for (const auto& [caption, target] : captions) {
-        if (const auto it = numbered.find(target); it != numbered.end()) {
-            caption->setBuddy(it->second);
-            it->second->setAccessibleName(caption->text().trimmed());
-        }
+    // A caption labels the control it names, for the keyboard and for
+    // screen readers.
+    for (const ControlTemplate& control : dialog.controls) {
+        if (control.captionOf == 0)
+            continue;
+        const ControlTemplate* target = dialog.Find(control.captionOf);
+        if (target)
+            static_cast<QLabel*>(controls[dialog.IndexOf(control)])->setBuddy(controls[dialog.IndexOf(*target)]);
     }
-    return numbered;
+    return controls;
 }
 
 } // namespace ui

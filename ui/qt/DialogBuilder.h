@@ -3,21 +3,17 @@
 #include "ui/DialogTemplate.h"
 #include "ui/qt/DialogUnits.h"
 
-#include <map>
+#include <vector>
 
-class QLabel;
 class QWidget;
 
 namespace ui {
 
 // Makes the widgets of a template inside `parent`, in template order (which
-// is then also the Tab order), each at its rectangle in pixels. A numbered
-// control is named "ctl" and its number, so that code, tests and
-// accessibility tools can find it. Returns the numbered controls by number.
-std::map<int, QWidget*> BuildControls(const DialogTemplate& dialog, QWidget* parent, BaseUnits units);
-
-// Makes a static's whole text visible in its box, tightening the letters or,
-// where that is not enough, the size; a text that fits keeps the font.
-void FitTextIntoBox(QLabel* label);
+// is then also the Tab order), each at its rectangle in pixels, and returns
+// them in that order. A numbered control is named "ctl" and its number, so
+// that code, tests and accessibility tools can find it; a caption is the
+// buddy of the control it names.
+std::vector<QWidget*> BuildControls(const DialogTemplate& dialog, QWidget* parent, BaseUnits units);
 
 } // namespace ui

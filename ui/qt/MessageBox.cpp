@@ -1,17 +1,12 @@
 #include "ui/qt/MessageBox.h"
 
-#include "res/ResourceIds.h"
-#include "res/Strings.h"
-#include "ui/qt/Utf8.h"
-
 #include <QMessageBox>
 
 namespace ui {
 
-void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon)
+void ShowMessage(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon)
 {
-    QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Warning,
-                    FromUtf8(res::LoadString(res::IDS_APP_TITLE)), text,
+    QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Warning, caption, text,
                     QMessageBox::NoButton, owner ? owner->window() : nullptr);
     box.setTextFormat(Qt::PlainText);
     // Our own Korean text: a Windows installation need not carry Qt's translations.

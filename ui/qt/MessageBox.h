@@ -8,8 +8,9 @@ class QWidget;
 
 namespace ui {
 
-// A modal message with the program's title as caption and one button, "확인".
-// The data-entry messages use the exclamation icon.
-void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon = MessageIcon::Exclamation);
+// A modal message over the owner's window, with one button, "확인". The
+// data-entry messages use the exclamation icon.
+void ShowMessage(QWidget* owner, const QString& text, const QString& caption,
+                 MessageIcon icon = MessageIcon::Exclamation);
 
 } // namespace ui

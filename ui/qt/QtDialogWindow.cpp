@@ -9,25 +9,36 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 
-#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
 
 namespace ui {
 
-std::unique_ptr<DialogWindow> MakeDialogWindow(Dialog& dialog)
+std::unique_ptr<DialogWindow> MakeDialogWindow(DialogEvents& events)
 {
-    return std::make_unique<QtDialogWindow>(dialog);
+    return std::make_unique<QtDialogWindow>(events);
+}
+
+void ExitForLackOfWindow(const DialogTemplate& dialog)
+{
+    std::fprintf(stderr, "quorin: cannot make the window %.*s; the program ends\n",
+                 static_cast<int>(dialog.className.size()), dialog.className.data());
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 QtDialogWindow& WindowOf(const Dialog& dialog)
@@ -35,70 +46,102 @@ QtDialogWindow& WindowOf(const Dialog& dialog)
     return static_cast<QtDialogWindow&>(dialog.Window());
 }
 
-QtDialogWindow::QtDialogWindow(Dialog& dialog)
-    : m_dialog(dialog)
+template <class Work> void QtDialogWindow::AtTheSeam(Work&& work) noexcept
 {
-    setObjectName(FromUtf8(dialog.Template().className));
-}
-
-void QtDialogWindow::Create(DialogWindow* parent, int hostControlId)
-{
-    const bool visible = m_dialog.Template().visibleWhenCreated;
-    if (parent) {
-        auto* owner = static_cast<QtDialogWindow*>(parent);
-        QWidget* host = hostControlId != 0 ? owner->Item(hostControlId) : nullptr;
-        setParent(host ? host : owner, Qt::Widget);
-        // A hidden page costs nothing until it is first shown or anything
-        // asks for one of its controls: then its controls are made and its
-        // OnInitDialog runs, on the fields as they are by then.
-        if (!visible)
-            return;
+    try {
+        work();
+    } catch (...) {
+        m_events.ReportInternalError();
     }
-    EnsureCreated();
-    if (visible)
-        show();
 }
 
-int QtDialogWindow::RunModal(DialogWindow* owner)
+QtDialogWindow::QtDialogWindow(DialogEvents& events)
+    : m_events(events)
 {
-    if (owner)
-        setParent(static_cast<QtDialogWindow*>(owner)->window(), windowFlags());
-    EnsureCreated();
-    return exec();
 }
 
-void QtDialogWindow::End(int result)
+QtDialogWindow::~QtDialogWindow()
 {
-    done(result);
+    delete m_widget.data();
 }
 
-void QtDialogWindow::EnsureCreated()
+DialogWidget* QtDialogWindow::Widget() const
 {
-    if (m_created)
-        return;
-    m_created = true;
+    return m_widget.data();
+}
 
-    const DialogTemplate& layout = m_dialog.Template();
-    setFont(DialogFont(layout.pointSize));
-    const BaseUnits units = BaseUnitsOf(font());
+QtDialogWindow* QtDialogWindow::Of(const QWidget* widget)
+{
+    const auto* window = qobject_cast<const DialogWidget*>(widget);
+    return window ? &window->Owner() : nullptr;
+}
+
+QtDialogWindow* QtDialogWindow::Holding(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (QtDialogWindow* window = Of(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+QWidget* QtDialogWindow::Item(int controlId) const
+{
+    const auto it = m_items.find(controlId);
+    return it == m_items.end() ? nullptr : it->second;
+}
+
+QWidget* QtDialogWindow::Control(const ControlTemplate& control) const
+{
+    const std::size_t index = m_events.Template().IndexOf(control);
+    return index < m_controls.size() ? m_controls[index] : nullptr;
+}
+
+bool QtDialogWindow::Create(DialogWindow* parent, int hostControlId)
+{
+    if (m_widget)
+        return true;
+    QWidget* host = nullptr;
+    if (parent) {
+        const auto* owner = static_cast<QtDialogWindow*>(parent);
+        host = hostControlId != 0 ? owner->Item(hostControlId) : owner->Widget();
+        if (!host)
+            return false;
+    }
+    Build(host);
+    m_events.WindowCreated();
+    if (m_widget && m_events.Template().visibleWhenCreated)
+        m_widget->show();
+    return m_widget != nullptr;
+}
+
+void QtDialogWindow::Build(QWidget* host)
+{
+    const DialogTemplate& layout = m_events.Template();
+    m_widget = new DialogWidget(*this, host);
+    m_widget->setObjectName(FromUtf8(layout.className));
+    m_widget->setFont(DialogFont(layout.pointSize));
+    const BaseUnits units = BaseUnitsOf(m_widget->font());
     const QSize size = ToPixels({0, 0, layout.width, layout.height}, units).size();
     if (layout.kind == DialogKind::Popup) {
-        setWindowTitle(FromUtf8(layout.caption));
+        m_widget->setWindowTitle(FromUtf8(layout.caption));
         Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
             | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (layout.minimizeBox)
             flags |= Qt::WindowMinimizeButtonHint;
-        setWindowFlags(flags);
-        setFixedSize(size);
+        m_widget->setWindowFlags(flags);
+        m_widget->setFixedSize(size);
     } else {
         // A page paints its own background over whatever holds it.
-        setAutoFillBackground(true);
-        if (!m_placed)
-            resize(size);
+        m_widget->setAutoFillBackground(true);
+        m_widget->resize(size);
     }
-    m_items = BuildControls(layout, this, units);
+    m_controls = BuildControls(layout, m_widget, units);
+    for (std::size_t index = 0; index < m_controls.size(); ++index) {
+        if (const int id = layout.controls[index].id; id != kUnaddressed)
+            m_items[id] = m_controls[index];
+    }
     ConnectNotifications();
-    m_dialog.WindowCreated();
 }
 
 // Only what a user does is reported: the program's own changes of a check
@@ -109,101 +152,105 @@ void QtDialogWindow::ConnectNotifications()
     for (const auto& [id, widget] : m_items) {
         const int controlId = id;
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            connect(button, &QAbstractButton::clicked, this,
-                    [this, controlId] { m_dialog.WindowCommand(controlId, Notification::Clicked); });
+            QObject::connect(button, &QAbstractButton::clicked, m_widget,
+                             [this, controlId] { m_events.ControlNotified(controlId, Notification::Clicked); });
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             edit->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(edit, &QLineEdit::customContextMenuRequested, this,
-                    [this, edit](const QPoint& pos) { ShowEditMenu(edit, pos); });
+            QObject::connect(edit, &QLineEdit::customContextMenuRequested, m_widget,
+                             [this, edit](const QPoint& pos) { AtTheSeam([&] { ShowEditMenu(edit, pos); }); });
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            // A list takes the request itself and shows nothing.
+            // A list takes the request itself and shows the window menu only.
             combo->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(combo, &QComboBox::customContextMenuRequested, this, [this, combo](const QPoint& pos) {
-                if (auto* top = qobject_cast<QtDialogWindow*>(window()); top && !top->m_windowMenu.empty()) {
-                    QMenu menu(top);
-                    top->ExecWindowMenu(menu, combo->mapToGlobal(pos));
-                }
+            QObject::connect(combo, &QComboBox::customContextMenuRequested, m_widget,
+                             [this, combo](const QPoint& pos) {
+                                 AtTheSeam([&] {
+                                     QtDialogWindow* top = Of(m_widget->window());
+                                     if (top && !top->m_windowMenu.empty()) {
+                                         QMenu menu(top->m_widget);
+                                         top->ExecWindowMenu(menu, combo->mapToGlobal(pos));
+                                     }
+                                 });
+                             });
+            QObject::connect(combo, &QComboBox::currentIndexChanged, m_widget, [this, controlId] {
+                m_events.ControlNotified(controlId, Notification::SelectionChanged);
             });
-            connect(combo, &QComboBox::currentIndexChanged, this,
-                    [this, controlId] { m_dialog.WindowCommand(controlId, Notification::SelectionChanged); });
         } else if (auto* tabs = qobject_cast<TabControl*>(widget)) {
-            connect(tabs, &TabControl::SelectionChanged, this,
-                    [this, controlId] { m_dialog.WindowCommand(controlId, Notification::SelectionChanged); });
-            AddTabShortcuts(tabs);
+            QObject::connect(tabs, &TabControl::SelectionChanged, m_widget, [this, controlId] {
+                m_events.ControlNotified(controlId, Notification::SelectionChanged);
+            });
+            AddTabShortcuts();
         }
     }
 }
 
-// Ctrl+Tab and Ctrl+PgDn (with Shift, or PgUp, backwards) turn the tabs from
-// the keyboard as a click on a tab would.
-void QtDialogWindow::AddTabShortcuts(TabControl* tabs)
+// Ctrl+Tab and Ctrl+PgDn turn to the next tab, Ctrl+Shift+Tab and Ctrl+PgUp
+// to the previous one, wherever the focus is in the window.
+void QtDialogWindow::AddTabShortcuts()
 {
-    const auto turn = [tabs](int step) {
-        const int count = tabs->GetItemCount();
-        if (count > 0)
-            tabs->SelectByUser((tabs->GetCurSel() + step + count) % count);
+    const auto add = [this](const QKeySequence& keys, Key key) {
+        QObject::connect(new QShortcut(keys, m_widget), &QShortcut::activated, m_widget, [this, key] { OfferKey(key); });
     };
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, [turn] { turn(1); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_Tab), Key::NextTab);
+    add(QKeySequence(Qt::CTRL | Qt::Key_PageDown), Key::NextTab);
     // Ctrl+Shift+Tab arrives as Backtab, with or without Shift among the
     // modifiers depending on the platform.
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                                     QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, [turn] { turn(-1); });
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), Key::PreviousTab);
+    add(QKeySequence(Qt::CTRL | Qt::Key_Backtab), Key::PreviousTab);
+    add(QKeySequence(Qt::CTRL | Qt::Key_PageUp), Key::PreviousTab);
 }
 
-QWidget* QtDialogWindow::Item(int controlId) const
+// A key goes to the dialog holding the focus, which offers it on outwards.
+void QtDialogWindow::OfferKey(Key key)
 {
-    const_cast<QtDialogWindow*>(this)->EnsureCreated();
-    const auto it = m_items.find(controlId);
-    return it == m_items.end() ? nullptr : it->second;
+    QtDialogWindow* holder = Holding(QApplication::focusWidget());
+    if (!holder || holder->m_widget->window() != m_widget->window())
+        holder = this;
+    if (!holder->m_events.KeyPressed(key) && (key == Key::Escape || key == Key::Enter))
+        holder->m_events.DefaultKey(key);
 }
 
-// The keyboard focus never stays on a page that is hidden: it moves into the
-// page that is shown instead, so that keys typed after a tab turn land on
-// the page the user sees.
-void QtDialogWindow::Show(bool show)
+int QtDialogWindow::DoModal(DialogWindow* owner)
 {
-    const bool isPage = parentWidget() && !isWindow();
-    const bool hadFocus = isAncestorOf(QApplication::focusWidget()) || isAncestorOf(focusWidget());
-    setVisible(show);
-    if (!isPage)
-        return;
-    if (show) {
-        const QWidget* focused = window()->focusWidget();
-        if (!focused || !focused->isVisibleTo(window()))
-            FocusFirstControl();
-    } else if (hadFocus) {
-        for (QObject* sibling : parentWidget()->children()) {
-            auto* page = qobject_cast<QtDialogWindow*>(sibling);
-            if (page && page != this && page->isVisibleTo(window())) {
-                page->FocusFirstControl();
-                break;
-            }
-        }
+    if (!m_widget) {
+        Build(nullptr);
+        m_events.WindowCreated();
     }
-}
-
-void QtDialogWindow::FocusFirstControl()
-{
-    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
-        if (isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled()
-            && next->isVisibleTo(this)) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
+    if (!m_widget)
+        return -1;
+    if (owner) {
+        // Over the owner's window, which takes no input meanwhile.
+        if (QDialog* ownerWidget = static_cast<QtDialogWindow*>(owner)->Widget())
+            m_widget->setParent(ownerWidget->window(), m_widget->windowFlags());
     }
+    return m_widget->exec();
 }
 
-bool QtDialogWindow::IsVisible() const
+void QtDialogWindow::EndDialog(int result)
 {
-    return isVisible();
+    if (m_widget)
+        m_widget->done(result);
 }
 
-void QtDialogWindow::Move(const PixelRect& rect)
+bool QtDialogWindow::HasWindow() const
 {
-    m_placed = true;
-    setGeometry(rect.x, rect.y, rect.width, rect.height);
+    return m_widget != nullptr;
+}
+
+void QtDialogWindow::ShowWindow(bool show)
+{
+    if (m_widget)
+        m_widget->setVisible(show);
+}
+
+bool QtDialogWindow::IsWindowVisible() const
+{
+    return m_widget && m_widget->isVisible();
+}
+
+void QtDialogWindow::MoveWindow(const PixelRect& rect)
+{
+    if (m_widget)
+        m_widget->setGeometry(rect.x, rect.y, rect.width, rect.height);
 }
 
 PixelRect QtDialogWindow::ItemRect(int controlId) const
@@ -215,19 +262,77 @@ PixelRect QtDialogWindow::ItemRect(int controlId) const
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
+// A page has no caption bar; its title is what a screen reader announces.
+void QtDialogWindow::SetWindowText(std::string_view title)
+{
+    if (!m_widget)
+        return;
+    m_widget->setWindowTitle(FromUtf8(title));
+    m_widget->setAccessibleName(FromUtf8(title));
+}
+
+bool QtDialogWindow::HasFocus() const
+{
+    return m_widget
+        && (m_widget->isAncestorOf(QApplication::focusWidget()) || m_widget->isAncestorOf(m_widget->focusWidget()));
+}
+
+bool QtDialogWindow::FocusIsVisible() const
+{
+    if (!m_widget)
+        return false;
+    const QWidget* top = m_widget->window();
+    const QWidget* focused = top->focusWidget();
+    return focused && focused->isVisibleTo(top);
+}
+
+int QtDialogWindow::FocusedItem() const
+{
+    if (!m_widget)
+        return 0;
+    const QWidget* focused = m_widget->focusWidget();
+    for (const auto& [id, item] : m_items) {
+        if (item == focused)
+            return id;
+    }
+    return 0;
+}
+
+void QtDialogWindow::FocusFirstControl()
+{
+    if (!m_widget)
+        return;
+    for (QWidget* next = m_widget->nextInFocusChain(); next != m_widget; next = next->nextInFocusChain()) {
+        if (m_widget->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled()
+            && next->isVisibleTo(m_widget)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void QtDialogWindow::GotoItem(int controlId)
+{
+    QWidget* item = Item(controlId);
+    if (!item)
+        return;
+    item->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(item))
+        edit->selectAll();
+}
+
 void QtDialogWindow::SetItemText(int controlId, std::string_view text)
 {
     QWidget* item = Item(controlId);
-    if (auto* label = qobject_cast<QLabel*>(item)) {
+    if (auto* label = qobject_cast<QLabel*>(item))
         label->setText(FromUtf8(text));
-        FitTextIntoBox(label);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(item))
+    else if (auto* button = qobject_cast<QAbstractButton*>(item))
         button->setText(FromUtf8(text));
     else if (auto* edit = qobject_cast<QLineEdit*>(item))
         edit->setText(FromUtf8(text));
 }
 
-std::string QtDialogWindow::ItemText(int controlId) const
+std::string QtDialogWindow::GetItemText(int controlId) const
 {
     QWidget* item = Item(controlId);
     if (auto* label = qobject_cast<QLabel*>(item))
@@ -267,20 +372,46 @@ void QtDialogWindow::SetChecked(int controlId, bool checked)
         button->setChecked(checked);
 }
 
-void QtDialogWindow::GotoItem(int controlId)
+void QtDialogWindow::SetAccessibleName(const ControlTemplate& control, std::string_view name)
 {
-    QWidget* item = Item(controlId);
-    if (!item)
-        return;
-    item->setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(item))
-        edit->selectAll();
+    if (QWidget* widget = Control(control))
+        widget->setAccessibleName(FromUtf8(name));
 }
 
-void QtDialogWindow::SetAccessibleName(int controlId, std::string_view name)
+double QtDialogWindow::TextRoom(const ControlTemplate& label) const
 {
-    if (QWidget* item = Item(controlId))
-        item->setAccessibleName(FromUtf8(name));
+    const auto* widget = qobject_cast<QLabel*>(Control(label));
+    return widget ? widget->contentsRect().width() - 2 * widget->margin() : 0;
+}
+
+QFont QtDialogWindow::FontFor(const TextStyle& style) const
+{
+    QFont font = m_widget->font();
+    if (style.letterSpacing != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing);
+    if (style.pixelSize != 0)
+        font.setPixelSize(style.pixelSize);
+    return font;
+}
+
+double QtDialogWindow::MeasureText(const ControlTemplate&, std::string_view text, const TextStyle& style) const
+{
+    return m_widget ? QFontMetrics(FontFor(style)).horizontalAdvance(FromUtf8(text)) : 0;
+}
+
+int QtDialogWindow::FontPixelSize() const
+{
+    return m_widget ? QFontInfo(m_widget->font()).pixelSize() : 0;
+}
+
+void QtDialogWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style)
+{
+    QWidget* widget = Control(label);
+    if (!widget)
+        return;
+    const QFont font = FontFor(style);
+    if (font != widget->font())
+        widget->setFont(font);
 }
 
 void QtDialogWindow::ComboReset(int controlId)
@@ -349,13 +480,13 @@ int QtDialogWindow::TabItemCount(int controlId) const
     return tabs ? tabs->GetItemCount() : 0;
 }
 
-PixelRect QtDialogWindow::TabLabelRect(int controlId, int index) const
+PixelRect QtDialogWindow::TabPageArea(int controlId) const
 {
     const auto* tabs = ItemAs<TabControl>(controlId);
     if (!tabs)
         return {};
-    const QRect rect = tabs->LabelRect(index);
-    return {rect.x(), rect.y(), rect.width(), rect.height()};
+    const QRect area = tabs->PageArea();
+    return {area.x(), area.y(), area.width(), area.height()};
 }
 
 // A program cannot add to the window manager's menu here, so the window's
@@ -363,18 +494,6 @@ PixelRect QtDialogWindow::TabLabelRect(int controlId, int index) const
 void QtDialogWindow::AppendWindowMenuItem(int command, std::string_view text)
 {
     m_windowMenu.emplace_back(command, FromUtf8(text));
-}
-
-// The window menu opens from anywhere in the window: a page, a label or a
-// button passes the request on to the window that has the menu.
-void QtDialogWindow::contextMenuEvent(QContextMenuEvent* event)
-{
-    if (m_windowMenu.empty()) {
-        event->ignore();
-        return;
-    }
-    QMenu menu(this);
-    ExecWindowMenu(menu, event->globalPos());
 }
 
 void QtDialogWindow::ExecWindowMenu(QMenu& menu, const QPoint& globalPos)
@@ -389,7 +508,7 @@ void QtDialogWindow::ExecWindowMenu(QMenu& menu, const QPoint& globalPos)
     const QAction* chosen = menu.exec(globalPos);
     for (const auto& [action, command] : items) {
         if (action == chosen)
-            m_dialog.WindowSysCommand(command);
+            m_events.WindowMenuChosen(command);
     }
 }
 
@@ -397,7 +516,7 @@ void QtDialogWindow::ExecWindowMenu(QMenu& menu, const QPoint& globalPos)
 // menu's items after it.
 void QtDialogWindow::ShowEditMenu(QLineEdit* edit, const QPoint& pos)
 {
-    auto* top = qobject_cast<QtDialogWindow*>(window());
+    QtDialogWindow* top = Of(m_widget->window());
     std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
     const QPoint globalPos = edit->mapToGlobal(pos);
     if (!top || top->m_windowMenu.empty()) {
@@ -408,94 +527,79 @@ void QtDialogWindow::ShowEditMenu(QLineEdit* edit, const QPoint& pos)
     top->ExecWindowMenu(*menu, globalPos);
 }
 
-void QtDialogWindow::SetTitle(std::string_view title)
-{
-    // A page has no caption bar; its title is what a screen reader announces.
-    setWindowTitle(FromUtf8(title));
-    setAccessibleName(FromUtf8(title));
-}
-
 void QtDialogWindow::SetProgramIcon()
 {
-    if (isVisible())
-        setWindowIcon(ProgramIcon());
+    if (!m_widget)
+        return;
+    if (m_widget->isVisible())
+        m_widget->setWindowIcon(ProgramIcon());
     else
         m_iconPending = true;
 }
 
-void QtDialogWindow::MessageBox(std::string_view text, MessageIcon icon)
+void QtDialogWindow::MessageBox(std::string_view text, std::string_view caption, MessageIcon icon)
 {
-    ShowMessage(this, FromUtf8(text), icon);
+    ShowMessage(m_widget, FromUtf8(text), FromUtf8(caption), icon);
 }
 
-void QtDialogWindow::setVisible(bool visible)
+DialogWidget::DialogWidget(QtDialogWindow& owner, QWidget* host)
+    : m_owner(owner)
 {
-    if (visible)
-        EnsureCreated();
-    QDialog::setVisible(visible);
+    // A QDialog made with a parent is still a window of its own; a page is
+    // a plain child of the control that holds it.
+    if (host)
+        setParent(host, Qt::Widget);
 }
 
-void QtDialogWindow::reject()
+// The close box, or Escape that the dialog left to Qt.
+void DialogWidget::reject()
 {
-    m_dialog.WindowCancel();
+    m_owner.m_events.CloseRequested();
 }
 
-void QtDialogWindow::keyPressEvent(QKeyEvent* event)
+void DialogWidget::keyPressEvent(QKeyEvent* event)
 {
-    Key key = Key::Other;
+    std::optional<Key> key;
     if (event->key() == Qt::Key_Escape)
         key = Key::Escape;
     else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         key = Key::Enter;
-    if (key != Key::Other && m_dialog.WindowPreTranslateKey(key)) {
-        event->accept();
-        return;
-    }
-    switch (key) {
-    case Key::Escape:
-        m_dialog.WindowCancel();
-        break;
-    case Key::Enter:
-        PressDefaultButtonOrOk();
-        break;
-    case Key::Other:
+    if (!key) {
         QWidget::keyPressEvent(event);
         return;
     }
+    // The innermost dialog holding the focus gets the key first.
+    m_owner.AtTheSeam([&] { m_owner.OfferKey(*key); });
     event->accept();
 }
 
-void QtDialogWindow::PressDefaultButtonOrOk()
+void DialogWidget::paintEvent(QPaintEvent* event)
 {
-    // A focused push button takes Enter itself.
-    auto* focused = qobject_cast<QPushButton*>(focusWidget());
-    if (focused && std::ranges::find(m_items, focused, [](const auto& item) { return item.second; }) != m_items.end()) {
-        focused->click();
-        return;
-    }
-    for (const auto& [id, item] : m_items) {
-        auto* button = qobject_cast<QPushButton*>(item);
-        if (button && button->isDefault() && button->isEnabled()) {
-            button->click();
-            return;
-        }
-    }
-    m_dialog.WindowOk();
-}
-
-void QtDialogWindow::paintEvent(QPaintEvent* event)
-{
-    if (m_iconPending) {
+    if (m_owner.m_iconPending) {
         // The icon is no part of the first frame.
-        m_iconPending = false;
+        m_owner.m_iconPending = false;
         QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
     }
     QDialog::paintEvent(event);
-    if (m_dialog.Template().thinBorder) {
+    if (m_owner.m_events.Template().thinBorder) {
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+// The window menu opens from anywhere in the window: a page, a label or a
+// button passes the request on to the window that has the menu.
+void DialogWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (m_owner.m_windowMenu.empty()) {
+        event->ignore();
+        return;
+    }
+    m_owner.AtTheSeam([&] {
+        QMenu menu(this);
+        m_owner.ExecWindowMenu(menu, event->globalPos());
+    });
 }
 
 } // namespace ui

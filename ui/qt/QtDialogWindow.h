@@ -3,63 +3,79 @@
 #include "ui/DialogWindow.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <map>
 #include <utility>
 #include <vector>
 
-class QKeyEvent;
 class QLineEdit;
 class QMenu;
 
 namespace ui {
 
+class DialogWidget;
 class TabControl;
 
-// A dialog's window on Qt Widgets. The window and its controls are made
-// when the dialog is created or first shown, not when the object is made:
-// then the dialog's OnInitDialog runs once, after every control exists.
-// Controls are named "ctl" and their number, so that tests and accessibility
-// tools can find them, and the window is named after its dialog's class.
+// A dialog's window on Qt Widgets: a QDialog made from the dialog's template
+// when the dialog is created, with every control. Controls are named "ctl"
+// and their number, so that tests and accessibility tools can find them, and
+// the window is named after its dialog's class.
 //
-// Keyboard, as in a Windows dialog: Escape ends the dialog through OnCancel;
-// Enter presses the focused push button, else the default button, else runs
-// OnOK. The dialog sees both keys first.
-class QtDialogWindow : public QDialog, public DialogWindow {
-    Q_OBJECT
-
+// Ownership: a page belongs to the control that holds it, as any Qt child
+// does; a top-level window belongs to this object. Either way this object
+// holds the window through a guarded pointer, and closes it early when its
+// dialog goes first.
+//
+// Keyboard: Escape, Enter and the tab-turning keys go to the dialog holding
+// the focus first (DialogEvents::KeyPressed); Escape and Enter that none
+// takes get the dialog manager's meaning (DialogEvents::DefaultKey).
+class QtDialogWindow final : public DialogWindow {
 public:
-    explicit QtDialogWindow(Dialog& dialog);
+    explicit QtDialogWindow(DialogEvents& events);
+    ~QtDialogWindow() override;
+    QtDialogWindow(const QtDialogWindow&) = delete;
+    QtDialogWindow& operator=(const QtDialogWindow&) = delete;
 
-    // Makes the window's controls and runs the dialog's OnInitDialog, unless
-    // that has been done. A hidden page waits for this until it is shown or
-    // one of its controls is asked for.
-    void EnsureCreated();
-    // Puts the focus on the first control that Tab reaches in this window.
-    void FocusFirstControl();
-
+    // The window, or nullptr before the dialog is created.
+    DialogWidget* Widget() const;
     // The control with this number, or nullptr.
     QWidget* Item(int controlId) const;
-    template <class Widget> Widget* ItemAs(int controlId) const { return qobject_cast<Widget*>(Item(controlId)); }
+    template <class Control> Control* ItemAs(int controlId) const { return qobject_cast<Control*>(Item(controlId)); }
+    // The program's dialog window that this widget is, or nullptr.
+    static QtDialogWindow* Of(const QWidget* widget);
+    // The program's dialog window that holds this widget, or nullptr.
+    static QtDialogWindow* Holding(const QWidget* widget);
 
-    void Create(DialogWindow* parent, int hostControlId) override;
-    int RunModal(DialogWindow* owner) override;
-    void End(int result) override;
-    bool Exists() const override { return m_created; }
+    bool Create(DialogWindow* parent, int hostControlId) override;
+    int DoModal(DialogWindow* owner) override;
+    void EndDialog(int result) override;
+    bool HasWindow() const override;
 
-    void Show(bool show) override;
-    bool IsVisible() const override;
-    void Move(const PixelRect& rect) override;
+    void ShowWindow(bool show) override;
+    bool IsWindowVisible() const override;
+    void MoveWindow(const PixelRect& rect) override;
     PixelRect ItemRect(int controlId) const override;
+    void SetWindowText(std::string_view title) override;
+
+    bool HasFocus() const override;
+    bool FocusIsVisible() const override;
+    int FocusedItem() const override;
+    void FocusFirstControl() override;
+    void GotoItem(int controlId) override;
 
     void SetItemText(int controlId, std::string_view text) override;
-    std::string ItemText(int controlId) const override;
+    std::string GetItemText(int controlId) const override;
     void EnableItem(int controlId, bool enable) override;
     bool IsItemEnabled(int controlId) const override;
     bool IsChecked(int controlId) const override;
     void SetChecked(int controlId, bool checked) override;
-    void GotoItem(int controlId) override;
-    void SetAccessibleName(int controlId, std::string_view name) override;
+
+    void SetAccessibleName(const ControlTemplate& control, std::string_view name) override;
+    double TextRoom(const ControlTemplate& label) const override;
+    double MeasureText(const ControlTemplate& label, std::string_view text, const TextStyle& style) const override;
+    int FontPixelSize() const override;
+    void SetTextStyle(const ControlTemplate& label, const TextStyle& style) override;
 
     void ComboReset(int controlId) override;
     void ComboAdd(int controlId, std::string_view item) override;
@@ -72,14 +88,48 @@ public:
     int TabGetCurSel(int controlId) const override;
     void TabSetCurSel(int controlId, int index) override;
     int TabItemCount(int controlId) const override;
-    PixelRect TabLabelRect(int controlId, int index) const override;
+    PixelRect TabPageArea(int controlId) const override;
 
     void AppendWindowMenuItem(int command, std::string_view text) override;
-    void SetTitle(std::string_view title) override;
     void SetProgramIcon() override;
-    void MessageBox(std::string_view text, MessageIcon icon) override;
+    void MessageBox(std::string_view text, std::string_view caption, MessageIcon icon) override;
 
-    void setVisible(bool visible) override;
+private:
+    friend class DialogWidget;
+
+    void Build(QWidget* host);
+    void ConnectNotifications();
+    void AddTabShortcuts();
+    QWidget* Control(const ControlTemplate& control) const;
+    QFont FontFor(const TextStyle& style) const;
+    void OfferKey(Key key);
+    void ExecWindowMenu(QMenu& menu, const QPoint& globalPos);
+    void ShowEditMenu(QLineEdit* edit, const QPoint& pos);
+    // Runs the backend's own part of a toolkit call: a failure in it is
+    // reported, never thrown into Qt's event loop.
+    template <class Work> void AtTheSeam(Work&& work) noexcept;
+
+    DialogEvents& m_events;
+    QPointer<DialogWidget> m_widget;
+    std::vector<QWidget*> m_controls; // in template order
+    std::map<int, QWidget*> m_items;  // the numbered ones
+    std::vector<std::pair<int, QString>> m_windowMenu;
+    bool m_iconPending = false; // set once the first frame is painted
+};
+
+// The Qt window of a dialog.
+QtDialogWindow& WindowOf(const Dialog& dialog);
+
+// The window itself: the Qt events it takes are the backend's.
+class DialogWidget : public QDialog {
+    Q_OBJECT
+
+public:
+    DialogWidget(QtDialogWindow& owner, QWidget* host);
+    QtDialogWindow& Owner() const { return m_owner; }
+    // The control with this number, or nullptr.
+    QWidget* Item(int controlId) const { return m_owner.Item(controlId); }
+
     void reject() override;
 
 protected:
@@ -88,22 +138,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-
-    void ConnectNotifications();
-    void AddTabShortcuts(TabControl* tabs);
-    void PressDefaultButtonOrOk();
-    void ExecWindowMenu(QMenu& menu, const QPoint& globalPos);
-    void ShowEditMenu(QLineEdit* edit, const QPoint& pos);
-
-    Dialog& m_dialog;
-    std::map<int, QWidget*> m_items;
-    std::vector<std::pair<int, QString>> m_windowMenu;
-    bool m_created = false;
-    bool m_placed = false; // moved into its host before its controls were made
-    bool m_iconPending = false; // set once the first frame is painted
+    QtDialogWindow& m_owner;
 };
-
-// The Qt window of a dialog.
-QtDialogWindow& WindowOf(const Dialog& dialog);
 
 } // namespace ui

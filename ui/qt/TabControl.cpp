@@ -1,6 +1,5 @@
 #include "ui/qt/TabControl.h"
 
-#include <QFontMetrics>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
@@ -39,33 +38,35 @@ void TabControl::SetCurSel(int index)
     m_bar->setCurrentIndex(index);
 }
 
-void TabControl::SelectByUser(int index)
-{
-    m_bar->setCurrentIndex(index);
-}
-
 int TabControl::GetItemCount() const
 {
     return m_bar->count();
 }
 
-// The style centres a tab's name in the tab: a line of the bar's font.
-QRect TabControl::LabelRect(int index) const
+QRect TabControl::PageArea() const
 {
-    const QRect tab = m_bar->tabRect(index);
-    const int lineHeight = QFontMetrics(m_bar->font()).height();
-    const int top = tab.center().y() - lineHeight / 2;
-    return QRect(tab.x(), top, tab.width(), lineHeight + 1).translated(m_bar->pos());
+    const QStyleOptionTabWidgetFrame frame = FrameOption();
+    return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &frame, this);
+}
+
+// The frame as a tab widget with its tabs on top has it.
+QStyleOptionTabWidgetFrame TabControl::FrameOption() const
+{
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = rect();
+    frame.shape = QTabBar::RoundedNorth;
+    frame.tabBarSize = m_bar->size();
+    frame.tabBarRect = m_bar->geometry();
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    return frame;
 }
 
 void TabControl::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
-    QStyleOptionTabWidgetFrame frame;
-    frame.initFrom(this);
+    QStyleOptionTabWidgetFrame frame = FrameOption();
     frame.rect = rect().adjusted(0, m_bar->height() - 1, 0, 0);
-    frame.tabBarSize = m_bar->size();
-    frame.shape = QTabBar::RoundedNorth;
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStyleOptionTabWidgetFrame>
 #include <QWidget>
 
 class QTabBar;
@@ -19,11 +20,10 @@ public:
     int GetCurSel() const;
     // Selects a tab without reporting it.
     void SetCurSel(int index);
-    // Selects a tab as if the user had picked it.
-    void SelectByUser(int index);
     int GetItemCount() const;
-    // Where a tab's name is drawn, in this control's pixels.
-    QRect LabelRect(int index) const;
+    // Where pages go, in this control's pixels: inside the frame, below the
+    // tabs, as the style lays out a tab widget's contents.
+    QRect PageArea() const;
     QTabBar* TabBar() const { return m_bar; }
 
 signals:
@@ -34,6 +34,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QStyleOptionTabWidgetFrame FrameOption() const;
+
     QTabBar* m_bar;
 };
 

@@ -99,7 +99,7 @@ int Win32DialogWindow::RunModal(DialogWindow* owner)
             ownerWindow = GetAncestor(ownerHandle, GA_ROOT);
     }
     m_ended = false;
-    m_result = kResultCancel;
+    m_result = kIdCancel;
     MakeWindow(ownerWindow);
     if (!m_hwnd)
         return -1;

@@ -90,7 +90,7 @@ private:
     HWND m_hwnd = nullptr;
     bool m_runningModal = false;
     bool m_ended = false;
-    int m_result = kResultCancel;
+    int m_result = kIdCancel;
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
     std::vector<int> m_windowMenuCommands;

@@ -5,7 +5,7 @@
 
 // windows.h makes IDOK and IDCANCEL macros, which would break the
 // program's constants of those names if they came later. After this header,
-// use the macros (same values), not res::IDOK and res::IDCANCEL.
+// use the macros (same values), not ui::kIdOk and ui::kIdCancel.
 #include "res/ResourceIds.h"
 
 #include <windows.h>

@@ -80,7 +80,7 @@ public:
         // platform gives only when asked.
         if (!QApplication::activeWindow()) {
             for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (top->isVisible() && qobject_cast<QtDialogWindow*>(top)) {
+                if (top->isVisible() && QtDialogWindow::Of(top)) {
                     top->activateWindow();
                     if (!QTest::qWaitForWindowActive(top))
                         ADD_FAILURE() << "The main window could not be made active";
@@ -228,8 +228,7 @@ public:
         QWidget* focused = QApplication::focusWidget();
         if (!focused)
             return focus;
-        if (auto* holder = qobject_cast<QtDialogWindow*>(focused->parentWidget()))
-            focus.window = holder;
+        focus.window = QtDialogWindow::Of(focused->parentWidget());
         const QString name = focused->objectName();
         if (name.startsWith(QLatin1String("ctl")))
             focus.controlId = name.mid(3).toInt();
@@ -281,10 +280,10 @@ private:
     // The window's own menu is its context menu here.
     static void OpenWindowMenu(const ui::Dialog& window)
     {
-        QtDialogWindow& qtWindow = ui::WindowOf(window);
+        QWidget* widget = ui::WindowOf(window).Widget();
         const QPoint at(10, 10);
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, qtWindow.mapToGlobal(at));
-        QApplication::sendEvent(&qtWindow, &event);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &event);
     }
 
     void Act(const std::function<void()>& action)

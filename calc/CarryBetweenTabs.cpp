@@ -1,0 +1,33 @@
+#include "calc/CarryBetweenTabs.h"
+
+namespace calc {
+
+CarriedToEfficiency CarryIntoEfficiency(const AttackPowerModel& attack, const StatPercentModel& statPercent,
+                                        StatEfficiencyModel& efficiency)
+{
+    CarriedToEfficiency carried;
+    if (attack.m_attackResult > 0) {
+        efficiency.m_totalAttack = attack.m_attackResult;
+        efficiency.m_mainStat = attack.m_mainStat;
+        efficiency.m_subStat = attack.m_subStat;
+        efficiency.m_attackPercent = attack.m_attackPercent;
+        carried.attack = true;
+    }
+    if (statPercent.m_statPercentResult > 0) {
+        efficiency.m_mainStatPercent = statPercent.m_statPercentResult;
+        carried.statPercent = true;
+    }
+    return carried;
+}
+
+bool CarryIntoAttack(const StatEfficiencyModel& efficiency, AttackPowerModel& attack)
+{
+    if (!efficiency.IsValidInput())
+        return false;
+    attack.m_mainStat = efficiency.m_mainStat;
+    attack.m_subStat = efficiency.m_subStat;
+    attack.m_attackPercent = efficiency.m_attackPercent;
+    return true;
+}
+
+} // namespace calc
