@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <vector>
 
 namespace {
 
@@ -44,23 +43,6 @@ TEST(EfficiencyInputGroups, EveryGroupButTheMainStatIsReleasedOnce)
             EXPECT_EQ(std::count(kReleaseOrder.begin(), kReleaseOrder.end(), group), 1) << group;
         }
     }
-}
-
-// Rows that release more than one group, with the groups in the order the
-// page releases them.
-TEST(EfficiencyInputGroups, RowsReleaseTheirGroupsInThisOrder)
-{
-    const auto releasedBy = [](int row) {
-        std::vector<Group> groups;
-        for (const Group group : kReleaseOrder) {
-            if (std::ranges::find(kGroups[group].rows, row) != kGroups[group].rows.end())
-                groups.push_back(group);
-        }
-        return groups;
-    };
-    EXPECT_EQ(releasedBy(5), (std::vector<Group>{kBossDamage, kAttackPercent}));
-    EXPECT_EQ(releasedBy(6), (std::vector<Group>{kDefense, kAttackPercent}));
-    EXPECT_EQ(releasedBy(7), (std::vector<Group>{kBossDamage, kTotalAttack}));
 }
 
 } // namespace

@@ -117,27 +117,6 @@ TEST_F(AttackPage, PickingAJobReadsTheBoxes)
     EXPECT_TRUE(watcher.Shown().empty());
 }
 
-TEST_F(AttackPage, AnotherWeaponCountsOnlyFromTheNextCalculate)
-{
-    ModalWatcher watcher;
-    Pick(Jobs(), "히어로");
-    Calculate();
-    ASSERT_EQ(Result(), ResultText(85));
-    ASSERT_EQ(Attack().m_weaponFactor, 1.34);
-    ASSERT_EQ(Attack().m_jobFactor, 1.0746);
-
-    Pick(Weapons(), "한손도끼");
-    EXPECT_EQ(Attack().m_weaponFactor, 1.34);
-    EXPECT_EQ(Attack().m_jobFactor, 1.0746);
-    EXPECT_EQ(Result(), ResultText(85));
-
-    Calculate();
-    EXPECT_EQ(Attack().m_weaponFactor, 1.2);
-    EXPECT_EQ(Attack().m_jobFactor, 1.0833);
-    EXPECT_EQ(Result(), ResultText(94));
-    EXPECT_TRUE(watcher.Shown().empty());
-}
-
 // The box refuses a main stat of 0, but the computation takes it.
 TEST_F(AttackPage, MainStatZeroIsReportedYetComputed)
 {

@@ -76,17 +76,6 @@ TEST_F(StatPercentPage, ChoosingASkillLeavesTheResultUntilCalculate)
     EXPECT_TRUE(watcher.Shown().empty());
 }
 
-TEST_F(StatPercentPage, ChoosingASkillReadsTheBoxesAndTakesTheSkillAllTheSame)
-{
-    ModalWatcher watcher;
-    Type(Edit(StatPercent(), 1035), "4");
-    Pick(Skills(), "16");
-    EXPECT_EQ(watcher.Messages(), QStringList({"5에서 2000 사이의 숫자를 입력하십시오."}));
-    EXPECT_EQ(StatPercent().m_skillPercent, 16);
-    EXPECT_EQ(StatPercent().m_apStat, 4);
-    EXPECT_EQ(Result(), ResultText(0));
-}
-
 TEST_F(StatPercentPage, BadEntriesGiveNoResult)
 {
     struct Case {

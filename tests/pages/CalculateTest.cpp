@@ -2,7 +2,6 @@
 // labels, with the worked examples of each calculator.
 #include "PageTest.h"
 
-#include "calc/AttackPowerModel.h"
 #include "res/ResourceIds.h"
 
 #include <utility>
@@ -115,21 +114,43 @@ TEST_F(CalculateOnce, WithEveryOptionUncheckedGivesZeros)
                      "보공 +0.00000%", "방무 +0.00000%", "공(마력) +0.00000"}));
 }
 
-TEST_F(CalculateOnce, AnotherWeaponCountsFromTheNextCalculate)
+// A weapon's factor, and the job factor that goes with it, count from the
+// next Calculate on.
+struct WeaponCase {
+    const char* name;
+    std::string job;
+    std::string before; // the result with the job's first weapon
+    std::string weapon;
+    std::string after;
+};
+
+class AnotherWeapon : public PageTest, public ::testing::WithParamInterface<WeaponCase> {};
+
+TEST_P(AnotherWeapon, CountsFromTheNextCalculate)
 {
+    const WeaponCase& test = GetParam();
     ChooseTab(1);
+    User().Pick(Attack(), res::IDC_JOB, test.job);
     User().Click(Attack(), res::IDC_ATK_CALCULATE);
-    const std::string before = Attack().GetItemText(res::IDC_ATK_RESULT);
-    User().Pick(Attack(), res::IDC_WEAPON, "대검");
-    EXPECT_EQ(Attack().GetItemText(res::IDC_ATK_RESULT), before);
+    ASSERT_EQ(Attack().GetItemText(res::IDC_ATK_RESULT), test.before);
+    User().Pick(Attack(), res::IDC_WEAPON, test.weapon);
+    EXPECT_EQ(Attack().GetItemText(res::IDC_ATK_RESULT), test.before);
 
     User().Click(Attack(), res::IDC_ATK_CALCULATE);
-    calc::AttackPowerModel withTheOtherWeapon;
-    withTheOtherWeapon.RefreshFactors("제로", "대검");
-    withTheOtherWeapon.ComputeAttackPower();
-    EXPECT_NE(withTheOtherWeapon.AttackResultText(), before);
-    EXPECT_EQ(Attack().GetItemText(res::IDC_ATK_RESULT), withTheOtherWeapon.AttackResultText());
+    EXPECT_EQ(Attack().GetItemText(res::IDC_ATK_RESULT), test.after);
+    EXPECT_TRUE(Messages().empty());
 }
+
+// 5000 / 4100 * 100 through the weapon's and the job's factors, rounded up:
+// 1.34 then 1.49 for the zero; for the hero 1.34 with 1.0746, then 1.2 with
+// 1.0833.
+INSTANTIATE_TEST_SUITE_P(
+    AttackPage, AnotherWeapon,
+    ::testing::Values(WeaponCase{"ZeroTakesTheGreatSword", "제로", "계산된 공격력(마력) : 92", "대검",
+                                 "계산된 공격력(마력) : 82"},
+                      WeaponCase{"HeroTakesTheOneHandedAxe", "히어로", "계산된 공격력(마력) : 85", "한손도끼",
+                                 "계산된 공격력(마력) : 94"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalculateOnce, AnotherSkillPercentCountsFromTheNextCalculate)
 {

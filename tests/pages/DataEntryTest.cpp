@@ -2,9 +2,10 @@
 // what the page goes on to do with what it could read.
 #include "PageTest.h"
 
-#include "calc/AttackPowerModel.h"
 #include "res/ResourceIds.h"
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace pagetest {
@@ -136,7 +137,105 @@ TEST_P(BadEntry, IsReportedAndGetsTheFocus)
 INSTANTIATE_TEST_SUITE_P(Pages, BadEntry, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// How a box's text is read into its field when Calculate takes the figures
+// in: the leading number, the range checks with their messages, NaN and
+// infinities, bounds formed from the box read just before, and the stop at
+// the first bad entry.
+struct ReadingCase {
+    const char* name;
+    std::vector<Entry> typed;
+    Texts messages;
+    double CQuorinDlg::*field;
+    double expected; // NaN: the field must hold NaN
+};
+
+const ReadingCase kReadingCases[] = {
+    {"TrailingTextIgnored", {{res::IDC_CRIT_RATE, "12abc"}}, {}, &CQuorinDlg::m_critRate, 12},
+    {"Exponent", {{res::IDC_MAIN_STAT, "1e3"}}, {}, &CQuorinDlg::m_mainStat, 1000},
+    {"LeadingBlanksAndPlus", {{res::IDC_BOSS_DAMAGE, "  +7.5"}}, {}, &CQuorinDlg::m_bossDamage, 7.5},
+    {"EmptyIsNoNumber", {{res::IDC_CRIT_DAMAGE, ""}}, {kNotANumber}, &CQuorinDlg::m_critDamage, 0},
+    {"TextIsNoNumber", {{res::IDC_CRIT_DAMAGE, "abc"}}, {kNotANumber}, &CQuorinDlg::m_critDamage, 0},
+    {"CommaIsNoDecimalPoint", {{res::IDC_BOSS_DAMAGE, "1,5"}}, {}, &CQuorinDlg::m_bossDamage, 1},
+    {"UpperBoundPasses", {{res::IDC_MAIN_STAT_PERCENT, "1000"}}, {}, &CQuorinDlg::m_mainStatPercent, 1000},
+    {"AboveRangeKeepsTheValue",
+     {{res::IDC_MAIN_STAT_PERCENT, "1001"}},
+     {"0에서 1000 사이의 숫자를 입력하십시오."},
+     &CQuorinDlg::m_mainStatPercent,
+     1001},
+    {"BelowRange", {{res::IDC_MAIN_STAT, "0"}}, {"1에서 150000 사이의 숫자를 입력하십시오."}, &CQuorinDlg::m_mainStat, 0},
+    {"NanPassesTheRange", {{res::IDC_CRIT_RATE, "nan"}}, {}, &CQuorinDlg::m_critRate, std::nan("")},
+    {"InfinityIsOutOfRange",
+     {{res::IDC_CRIT_DAMAGE, "inf"}},
+     {"0에서 200 사이의 숫자를 입력하십시오."},
+     &CQuorinDlg::m_critDamage,
+     std::numeric_limits<double>::infinity()},
+    // The flat main stat may not exceed the main stat read just before it.
+    {"FlatAboveMainStat",
+     {{res::IDC_MAIN_STAT, "500"}, {res::IDC_FLAT_MAIN_STAT, "600"}},
+     {"0에서 500 사이의 숫자를 입력하십시오."},
+     &CQuorinDlg::m_flatMainStat,
+     600},
+    // The ignore-defence floor follows the monster defence read just before.
+    {"IgnoreDefenseBelowFloor",
+     {{res::IDC_IGNORE_DEFENSE, "66.66"}},
+     {"66.6666666666667에서 100 사이의 숫자를 입력하십시오."},
+     &CQuorinDlg::m_ignoreDefense,
+     66.66},
+    {"IgnoreDefenseAtFloor",
+     {{res::IDC_IGNORE_DEFENSE, "66.66666666666667"}},
+     {},
+     &CQuorinDlg::m_ignoreDefense,
+     66.66666666666667},
+    {"FloorOfAHigherDefense",
+     {{res::IDC_MONSTER_DEFENSE, "500"}, {res::IDC_IGNORE_DEFENSE, "79"}},
+     {"80에서 100 사이의 숫자를 입력하십시오."},
+     &CQuorinDlg::m_ignoreDefense,
+     79},
+    // The reading stops at the first bad entry: the sub stat after it is not read.
+    {"StopsAtTheFirstBadEntry",
+     {{res::IDC_CRIT_DAMAGE, "abc"}, {res::IDC_SUB_STAT, "5"}},
+     {kNotANumber},
+     &CQuorinDlg::m_subStat,
+     100},
+};
+
+class ReadingABox : public PageTest, public ::testing::WithParamInterface<ReadingCase> {};
+
+TEST_P(ReadingABox, FollowsTheNumberRules)
+{
+    const ReadingCase& test = GetParam();
+    for (const auto& [id, text] : test.typed)
+        User().Type(Efficiency(), id, text);
+    User().Click(Efficiency(), res::IDC_EFF_CALCULATE);
+    EXPECT_EQ(Messages(), test.messages);
+    const double value = Efficiency().*test.field;
+    if (std::isnan(test.expected)) {
+        EXPECT_TRUE(std::isnan(value)) << value;
+    } else {
+        EXPECT_EQ(value, test.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DataEntry, ReadingABox, ::testing::ValuesIn(kReadingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 using DataEntry = PageTest;
+
+// Fields are written in the general form with 15 digits, and non-finite
+// values as the program writes them everywhere.
+TEST_F(DataEntry, WritesFieldsWithFifteenDigits)
+{
+    Efficiency().m_ignoreDefense = 66.66666666666667;
+    Efficiency().m_monsterDefense = 1e20;
+    Efficiency().m_critDamage = 0.10000000000000009;
+    Efficiency().m_bossDamage = -std::numeric_limits<double>::infinity();
+    volatile double zero = 0;
+    Efficiency().m_mainStatPercent = zero / zero;
+    Efficiency().UpdateData(false);
+    EXPECT_EQ(TextsOf(Efficiency(), {res::IDC_IGNORE_DEFENSE, res::IDC_MONSTER_DEFENSE, res::IDC_CRIT_DAMAGE,
+                                     res::IDC_BOSS_DAMAGE, res::IDC_MAIN_STAT_PERCENT}),
+              Texts({"66.6666666666667", "1e+20", "0.1", "-inf", "-nan(ind)"}));
+}
 
 TEST_F(DataEntry, LeadingNumberIsReadWithoutComplaint)
 {
@@ -170,14 +269,12 @@ TEST_F(DataEntry, JobChangeRefillsTheWeaponsAfterAReport)
     EXPECT_EQ(Messages(), Texts({"1에서 150000 사이의 숫자를 입력하십시오."}));
     EXPECT_EQ(ComboItems(Attack(), res::IDC_WEAPON), Texts({"두손검", "두손도끼", "한손검", "한손도끼"}));
 
-    // The out-of-range main stat stays in its field and is worked with.
+    // The out-of-range main stat stays in its field and is worked with:
+    // 5000 / 100 / 1.34 / 1.0746 * 100, rounded up (the hero's factor with a
+    // two-handed sword).
     User().Click(Attack(), res::IDC_ATK_CALCULATE);
     EXPECT_EQ(Messages(), Texts({"1에서 150000 사이의 숫자를 입력하십시오."}));
-    calc::AttackPowerModel withNoMainStat;
-    withNoMainStat.m_mainStat = 0;
-    withNoMainStat.RefreshFactors("히어로", "두손검");
-    withNoMainStat.ComputeAttackPower();
-    EXPECT_EQ(Attack().GetItemText(res::IDC_ATK_RESULT), withNoMainStat.AttackResultText());
+    EXPECT_EQ(Attack().GetItemText(res::IDC_ATK_RESULT), "계산된 공격력(마력) : 3473");
 }
 
 TEST_F(DataEntry, SkillChangeIsTakenAfterAReport)

@@ -58,17 +58,36 @@ TEST_F(MainWindow, PositiveStatPercentGoesToTheFirstTab)
     EXPECT_EQ(Efficiency().GetItemText(1037), "200");
 }
 
-TEST_F(MainWindow, NegativeStatPercentStaysOnItsTab)
+// A stat percent of 0 or below is no result to carry.
+struct NoResultCase {
+    const char* name;
+    std::string statAfter;
+    Texts messages;
+    std::string label;
+};
+
+class NoStatPercentResult : public PageTest, public ::testing::WithParamInterface<NoResultCase> {};
+
+TEST_P(NoStatPercentResult, StaysOnItsTab)
 {
-    User().Type(Efficiency(), 1037, "50");
+    const NoResultCase& test = GetParam();
+    User().Type(Efficiency(), res::IDC_MAIN_STAT_PERCENT, "50");
     User().Click(Efficiency(), res::IDC_EFF_CALCULATE);
     ChooseTab(2);
-    User().Type(StatPercent(), 1037, "10000");
+    User().Type(StatPercent(), res::IDC_STAT_AFTER, test.statAfter);
     User().Click(StatPercent(), res::IDC_STAT_CALCULATE);
-    ASSERT_EQ(StatPercent().GetItemText(res::IDC_STAT_RESULT), "계산된 스탯퍼 수치 : -100%");
+    EXPECT_EQ(Messages(), test.messages);
+    ASSERT_EQ(StatPercent().GetItemText(res::IDC_STAT_RESULT), test.label);
     ChooseTab(0);
-    EXPECT_EQ(Efficiency().GetItemText(1037), "50");
+    EXPECT_EQ(Efficiency().GetItemText(res::IDC_MAIN_STAT_PERCENT), "50");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, NoStatPercentResult,
+    ::testing::Values(NoResultCase{"NoRise", "10000", {}, "계산된 스탯퍼 수치 : -100%"},
+                      NoResultCase{"BelowTheStatBefore", "9999", {"10000에서 152000 사이의 숫자를 입력하십시오."},
+                                   "계산된 스탯퍼 수치 : 0%"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindow, FirstTabStatsGoToTheAttackTabWhenValid)
 {
@@ -130,6 +149,56 @@ TEST_F(PagesMadeWhenFirstShown, EachPageIsMadeAsItsTabIsTurnedTo)
     EXPECT_EQ(TextsOf(StatPercent(), kStatPercentEdits), kStatPercentStart);
     EXPECT_TRUE(Messages().empty());
 }
+
+TEST_F(MainWindow, ThirdTabCarriesNothingEitherWay)
+{
+    ChooseTab(1);
+    User().Click(Attack(), res::IDC_ATK_CALCULATE);
+    ASSERT_EQ(Attack().GetItemText(res::IDC_ATK_RESULT), "계산된 공격력(마력) : 92");
+    ChooseTab(2);
+    User().Type(StatPercent(), res::IDC_STAT_AP, "777"); // typed, not taken in
+    ChooseTab(1);
+    ChooseTab(2);
+    EXPECT_EQ(TextsOf(StatPercent(), kStatPercentEdits), Texts({"777", "10000", "10450"}));
+    // The attack result reaches the first tab only when that is shown.
+    EXPECT_EQ(Efficiency().GetItemText(res::IDC_TOTAL_ATTACK), "100");
+}
+
+// As in any dialog, a push button that has the focus takes Enter itself:
+// Tab from the last edit box reaches Calculate.
+struct FocusedButtonCase {
+    const char* name;
+    int tab;
+    int lastEdit;
+    int resultLabel;
+    std::string result;
+};
+
+class EnterOnAFocusedButton : public PageTest, public ::testing::WithParamInterface<FocusedButtonCase> {};
+
+TEST_P(EnterOnAFocusedButton, PressesIt)
+{
+    const FocusedButtonCase& test = GetParam();
+    ui::Dialog* pages[] = {&Efficiency(), &Attack(), &StatPercent()};
+    ui::Dialog& page = *pages[test.tab];
+    if (test.tab != 0)
+        ChooseTab(test.tab);
+    User().Type(page, test.lastEdit, page.GetItemText(test.lastEdit));
+    User().Press(Keys::Tab);
+    User().Press(Keys::Enter);
+    EXPECT_EQ(page.GetItemText(test.resultLabel), test.result);
+    EXPECT_TRUE(Main().IsWindowVisible());
+    EXPECT_TRUE(Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, EnterOnAFocusedButton,
+    ::testing::Values(FocusedButtonCase{"Efficiency", 0, res::IDC_IGNORE_DEFENSE, res::IDC_RESULT_FIRST, "주스탯 +10.25000"},
+                      FocusedButtonCase{"Attack", 1, res::IDC_ATK_ATTACK_PERCENT, res::IDC_ATK_RESULT,
+                                        "계산된 공격력(마력) : 92"},
+                      FocusedButtonCase{"StatPercent", 2, res::IDC_STAT_AFTER, res::IDC_STAT_RESULT,
+                                        "계산된 스탯퍼 수치 : 200%"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ShortcutCase {
     const char* name;
