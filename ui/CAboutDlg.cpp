@@ -3,6 +3,8 @@
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 
+#include <memory>
+
 CAboutDlg::CAboutDlg()
     : ui::Dialog(res::DialogTemplateOf(res::IDD_ABOUTBOX))
 {
@@ -10,6 +12,5 @@ CAboutDlg::CAboutDlg()
 
 void ui::ShowAboutBox(Dialog& caller)
 {
-    CAboutDlg about;
-    about.DoModal(&caller);
+    ShowModal(std::make_unique<CAboutDlg>(), caller);
 }

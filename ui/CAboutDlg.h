@@ -11,7 +11,7 @@ public:
 
 namespace ui {
 
-// Opens the About box modally over the caller's window and waits for it.
+// Opens the About box modally over the caller's window.
 void ShowAboutBox(Dialog& caller);
 
 } // namespace ui

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace ui {
@@ -79,10 +80,27 @@ void Dialog::Create(Dialog* parent, int hostControlId)
 
 int Dialog::DoModal(Dialog* owner)
 {
-    const int result = m_window->DoModal(owner ? owner->m_window.get() : nullptr);
+    const std::optional<int> result = m_window->DoModal(owner ? owner->m_window.get() : nullptr);
     if (result == -1 && !HasWindow())
         ExitForLackOfWindow(m_template);
-    return result;
+    return result.value_or(-1);
+}
+
+void ShowModal(std::unique_ptr<Dialog> dialog, Dialog& owner)
+{
+    Dialog& shown = *dialog;
+    shown.m_self = std::move(dialog);
+    const std::optional<int> result = shown.m_window->DoModal(owner.m_window.get());
+    if (result == -1 && !shown.HasWindow())
+        ExitForLackOfWindow(shown.m_template);
+    if (result)
+        shown.ModalEnded(*result);
+}
+
+void Dialog::ModalEnded(int) noexcept
+{
+    // Last: this may delete the dialog itself.
+    const std::unique_ptr<Dialog> self = std::move(m_self);
 }
 
 void Dialog::EndDialog(int result)

@@ -67,7 +67,8 @@ public:
     // so. A window that cannot be made ends the program with a message.
     void Create(Dialog* parent = nullptr, int hostControlId = 0);
     // Makes the window and runs it modally over `owner` until it ends;
-    // returns the result given to EndDialog.
+    // returns the result given to EndDialog. Only where the toolkit can wait:
+    // in a browser nothing can, and ShowModal below is the way there.
     int DoModal(Dialog* owner = nullptr);
     void EndDialog(int result);
     bool HasWindow() const;
@@ -163,6 +164,7 @@ private:
     bool KeyPressed(Key key) noexcept override;
     void DefaultKey(Key key) noexcept override;
     void CloseRequested() noexcept override;
+    void ModalEnded(int result) noexcept override;
     void ReportInternalError() noexcept override;
 
     void Notify(int controlId, Notification code);
@@ -171,12 +173,21 @@ private:
     Dialog& Outermost();
     void HandFocusToAVisibleSibling();
 
+    friend void ShowModal(std::unique_ptr<Dialog> dialog, Dialog& owner);
+
     const DialogTemplate& m_template;
     std::unique_ptr<DialogWindow> m_window;
+    // A dialog shown by ShowModal keeps itself until its run ends.
+    std::unique_ptr<Dialog> m_self;
     // The dialog this one was made inside, and the ones made inside it.
     Dialog* m_parent = nullptr;
     std::vector<Dialog*> m_children;
 };
+
+// Shows a dialog modally over `owner` and lets it go when it ends. Where the
+// toolkit can wait, this returns once the dialog has ended; in a browser it
+// returns at once, and the owner takes no input until the dialog ends.
+void ShowModal(std::unique_ptr<Dialog> dialog, Dialog& owner);
 
 // The toolkit's window for a dialog; the backend the build links defines it.
 std::unique_ptr<DialogWindow> MakeDialogWindow(DialogEvents& events);

@@ -45,6 +45,10 @@ public:
     virtual void DefaultKey(Key key) noexcept = 0;
     // The close box, the window menu's close item or the system's close key.
     virtual void CloseRequested() noexcept = 0;
+    // A modal run that could not wait (DialogWindow::DoModal returned
+    // nothing) has ended. The dialog may be gone when this returns: the
+    // backend calls it last and touches the window no more.
+    virtual void ModalEnded(int result) noexcept = 0;
     // The backend's own code failed while handling the toolkit's call.
     virtual void ReportInternalError() noexcept = 0;
 

@@ -3,6 +3,7 @@
 #include "ui/Dialog.h"
 #include "ui/TextFitting.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,11 @@ public:
     // make it; the dialog then ends the program.
     virtual bool Create(DialogWindow* parent, int hostControlId) = 0;
     // Makes the window if needed and runs it modally over the owner's
-    // top-level window; returns the result given to EndDialog, or -1 when the
-    // window could not be made.
-    virtual int DoModal(DialogWindow* owner) = 0;
+    // top-level window. A toolkit that can wait returns the result given to
+    // EndDialog (-1 when the window could not be made); one that cannot (a
+    // browser) returns nothing at once and reports the end later through
+    // DialogEvents::ModalEnded.
+    virtual std::optional<int> DoModal(DialogWindow* owner) = 0;
     virtual void EndDialog(int result) = 0;
     virtual bool HasWindow() const = 0;
 

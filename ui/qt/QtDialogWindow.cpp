@@ -209,7 +209,7 @@ void QtDialogWindow::OfferKey(Key key)
         holder->m_events.DefaultKey(key);
 }
 
-int QtDialogWindow::DoModal(DialogWindow* owner)
+std::optional<int> QtDialogWindow::DoModal(DialogWindow* owner)
 {
     if (!m_widget) {
         Build(nullptr);

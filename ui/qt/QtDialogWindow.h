@@ -48,7 +48,7 @@ public:
     static QtDialogWindow* Holding(const QWidget* widget);
 
     bool Create(DialogWindow* parent, int hostControlId) override;
-    int DoModal(DialogWindow* owner) override;
+    std::optional<int> DoModal(DialogWindow* owner) override;
     void EndDialog(int result) override;
     bool HasWindow() const override;
 
