@@ -28,17 +28,6 @@ class DialogWindow;
 
 enum class MessageIcon { Exclamation, Information };
 
-// A rectangle in pixels.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    int Bottom() const { return y + height; }
-    bool operator==(const PixelRect&) const = default;
-};
-
 // The standard command buttons, and what DoModal returns when they end a
 // dialog.
 inline constexpr int kIdOk = 1;

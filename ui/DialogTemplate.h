@@ -22,6 +22,17 @@ struct DialogUnitRect {
     int height = 0;
 };
 
+// A rectangle in pixels.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    int Bottom() const { return y + height; }
+    bool operator==(const PixelRect&) const = default;
+};
+
 // A control number that the program never addresses.
 inline constexpr int kUnaddressed = -1;
 

@@ -20,25 +20,6 @@
 namespace guitest {
 namespace {
 
-TEST(DialogUnits, MapEachEdgeAsWindowsDoes)
-{
-    struct Case {
-        ui::DialogUnitRect units;
-        ui::BaseUnits base;
-        QRect pixels;
-    };
-    const Case cases[] = {
-        {{0, 0, 4, 8}, {7, 14}, QRect(0, 0, 7, 14)},
-        // 129 * 7 / 4 = 225.75 and 169 * 7 / 4 = 295.75: each edge rounds.
-        {{129, 32, 40, 12}, {7, 14}, QRect(226, 56, 70, 21)},
-        // 2 * 7 / 4 = 3.5 rounds up; 3 * 14 / 8 = 5.25 rounds down.
-        {{2, 3, 2, 3}, {7, 14}, QRect(4, 5, 3, 6)},
-        {{456, 271, 0, 0}, {6, 13}, QRect(684, 440, 0, 0)},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ui::ToPixels(c.units, c.base), c.pixels);
-}
-
 TEST(DialogUnits, ComeFromTheKoreanFont)
 {
     const QFont font = ui::DialogFont(9);
@@ -96,7 +77,7 @@ TEST_F(EveryDialog, PlacesEachControlAtItsTemplateRectangle)
             listed << QStringLiteral("ctl%1").arg(control.id);
             const QWidget* widget = Widget(*dialog).Item(control.id);
             ASSERT_NE(widget, nullptr);
-            const QRect expected = ui::ToPixels(control.rect, units);
+            const QRect expected = ui::ToQRect(control.rect, units);
             EXPECT_EQ(widget->pos(), expected.topLeft()) << listed.back().toStdString();
             EXPECT_EQ(widget->width(), expected.width()) << listed.back().toStdString();
             if (control.kind != ui::ControlKind::ComboBox) { // its template height includes the list
@@ -106,7 +87,7 @@ TEST_F(EveryDialog, PlacesEachControlAtItsTemplateRectangle)
         EXPECT_EQ(created, listed) << "creation order of " << Widget(*dialog).objectName().toStdString();
     }
     // The main window's client area is its template's size.
-    EXPECT_EQ(Widget(Main()).size(), ui::ToPixels({0, 0, 456, 271}, ui::BaseUnitsOf(Widget(Main()).font())).size());
+    EXPECT_EQ(Widget(Main()).size(), ui::ToQRect({0, 0, 456, 271}, ui::BaseUnitsOf(Widget(Main()).font())).size());
 }
 
 QStringList TabOrder(const ui::Dialog& dialog, int first)

@@ -103,7 +103,7 @@ QWidget* MakeWidget(const ControlTemplate& control, QWidget* parent)
 
 void Place(QWidget* widget, const ControlTemplate& control, BaseUnits units)
 {
-    QRect rect = ToPixels(control.rect, units);
+    QRect rect = ToQRect(control.rect, units);
     if (control.kind == ControlKind::Icon)
         rect.setSize(widget->size());
     // A combo box's template height includes its dropped-down list.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DialogTemplate.h"
+#include "ui/DialogUnits.h"
 
 #include <QFont>
 #include <QRect>
@@ -11,17 +11,10 @@ namespace ui {
 // Korean font elsewhere.
 QFont DialogFont(int pointSize);
 
-// A font's dialog base units as Windows defines them: the average width of
-// "A-Z a-z" and the font's height, in pixels.
-struct BaseUnits {
-    int x = 0;
-    int y = 0;
-};
-
+// The font's dialog base units, measured as Windows measures them.
 BaseUnits BaseUnitsOf(const QFont& font);
 
-// Dialog units to pixels: x * avg / 4 and y * height / 8, each edge rounded
-// on its own as Windows does.
-QRect ToPixels(const DialogUnitRect& rect, BaseUnits units);
+// Dialog units to pixels, as a Qt rectangle.
+QRect ToQRect(const DialogUnitRect& rect, BaseUnits units);
 
 } // namespace ui

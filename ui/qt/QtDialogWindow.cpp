@@ -122,7 +122,7 @@ void QtDialogWindow::Build(QWidget* host)
     m_widget->setObjectName(FromUtf8(layout.className));
     m_widget->setFont(DialogFont(layout.pointSize));
     const BaseUnits units = BaseUnitsOf(m_widget->font());
-    const QSize size = ToPixels({0, 0, layout.width, layout.height}, units).size();
+    const QSize size = ToQRect({0, 0, layout.width, layout.height}, units).size();
     if (layout.kind == DialogKind::Popup) {
         m_widget->setWindowTitle(FromUtf8(layout.caption));
         Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/DialogTemplate.h"
+
+// Dialog units, as the Windows dialog manager turns them into pixels: a
+// quarter of the font's average character width across, an eighth of its
+// height down, each edge rounded on its own. Every backend lays templates
+// out by this rule, from its own measurement of the dialog's font.
+namespace ui {
+
+// A font's dialog base units: its average character width and its height,
+// in pixels.
+struct BaseUnits {
+    int x = 0;
+    int y = 0;
+};
+
+// The base units from a font's measurements, as Windows takes them: the
+// width of "A-Z a-z" over 52, rounded, and the font's height.
+BaseUnits BaseUnitsOf(int alphabetWidth, int fontHeight);
+
+PixelRect ToPixels(const DialogUnitRect& rect, BaseUnits units);
+
+} // namespace ui
