@@ -60,6 +60,17 @@ constexpr ControlTemplate MiddleLabel(int id, std::string_view text, ui::DialogU
             .captionOf = captionOf};
 }
 
+// A label showing a result: a screen reader reads out its new texts.
+constexpr ControlTemplate ResultLabel(int id, std::string_view text, ui::DialogUnitRect rect, bool centerVertically)
+{
+    return {.kind = ControlKind::Static,
+            .id = id,
+            .text = text,
+            .rect = rect,
+            .centerVertically = centerVertically,
+            .announcesResult = true};
+}
+
 // The option boxes take Tab too, so that the keyboard reaches them.
 constexpr ControlTemplate OptionBox(int id, ui::DialogUnitRect rect)
 {
@@ -91,11 +102,11 @@ constexpr std::array kEfficiencyControls{
     OptionBox(IDC_OPTION_FIRST + 2, {20, 169, 8, 8}),
     OptionBox(IDC_OPTION_FIRST + 3, {20, 188, 8, 8}),
     OptionBox(IDC_OPTION_FIRST + 4, {184, 132, 8, 8}),
-    Label(IDC_RESULT_FIRST + 0, "주스탯 +0.00000", {98, 132, 75, 8}),
-    Label(IDC_RESULT_FIRST + 1, "주스탯 +0.00000", {98, 150, 75, 8}),
-    Label(IDC_RESULT_FIRST + 2, "주스탯 +0.00000%", {98, 169, 76, 8}),
-    Label(IDC_RESULT_FIRST + 4, "주스탯 +0.00000%", {261, 132, 76, 8}),
-    Label(IDC_RESULT_FIRST + 3, "공(마력) +0.00000", {98, 188, 76, 8}),
+    ResultLabel(IDC_RESULT_FIRST + 0, "주스탯 +0.00000", {98, 132, 75, 8}, false),
+    ResultLabel(IDC_RESULT_FIRST + 1, "주스탯 +0.00000", {98, 150, 75, 8}, false),
+    ResultLabel(IDC_RESULT_FIRST + 2, "주스탯 +0.00000%", {98, 169, 76, 8}, false),
+    ResultLabel(IDC_RESULT_FIRST + 4, "주스탯 +0.00000%", {261, 132, 76, 8}, false),
+    ResultLabel(IDC_RESULT_FIRST + 3, "공(마력) +0.00000", {98, 188, 76, 8}, false),
     RightLabel(IDC_EQUATION_FIRST + 0, "공(마력)  +1  =", {30, 132, 62, 8}),
     RightLabel(IDC_EQUATION_FIRST + 1, "주스탯  +1%  =", {30, 150, 62, 8}),
     RightLabel(IDC_EQUATION_FIRST + 2, "크리댐  +1%  =", {30, 169, 62, 8}),
@@ -111,13 +122,13 @@ constexpr std::array kEfficiencyControls{
     Label(CaptionOf(IDC_ATTACK_PERCENT), "8. 공격력(마력)퍼 (%) :", {189, 48, 73, 8}, IDC_ATTACK_PERCENT),
     CenteredNote("주스탯 관련 계산에서 제논과 데몬 어벤져는 예외입니다.", {7, 14, 334, 8}, false),
     OptionBox(IDC_OPTION_FIRST + 5, {184, 150, 8, 8}),
-    Label(IDC_RESULT_FIRST + 5, "보공 +0.00000%", {261, 150, 76, 8}),
+    ResultLabel(IDC_RESULT_FIRST + 5, "보공 +0.00000%", {261, 150, 76, 8}, false),
     RightLabel(IDC_EQUATION_FIRST + 5, "공(마력) +1%  =", {194, 150, 62, 8}),
     OptionBox(IDC_OPTION_FIRST + 6, {184, 169, 8, 8}),
-    Label(IDC_RESULT_FIRST + 6, "방무 +0.00000%", {261, 169, 76, 8}),
+    ResultLabel(IDC_RESULT_FIRST + 6, "방무 +0.00000%", {261, 169, 76, 8}, false),
     RightLabel(IDC_EQUATION_FIRST + 6, "공(마력) +1%  =", {194, 169, 62, 8}),
     OptionBox(IDC_OPTION_FIRST + 7, {184, 188, 8, 8}),
-    Label(IDC_RESULT_FIRST + 7, "공(마력) +0.00000", {261, 188, 76, 8}),
+    ResultLabel(IDC_RESULT_FIRST + 7, "공(마력) +0.00000", {261, 188, 76, 8}, false),
     RightLabel(IDC_EQUATION_FIRST + 7, "보공  +1%  =", {194, 188, 62, 8}),
     Label(CaptionOf(IDC_BOSS_DAMAGE), "9. 보공+댐퍼(%) :", {189, 62, 61, 8}, IDC_BOSS_DAMAGE),
     Label(CaptionOf(IDC_MONSTER_DEFENSE), "10. 몬스터 방어율 (%) :", {189, 76, 73, 8}, IDC_MONSTER_DEFENSE),
@@ -155,7 +166,7 @@ constexpr std::array kAttackControls{
     Button(IDC_ATK_CALCULATE, "계산하기", {198, 93, 50, 14}),
     Button(IDC_ATK_ABOUT, "프로그램 정보", {263, 93, 50, 14}),
     MiddleLabel(ui::kUnaddressed, "9. 결과", {192, 123, 67, 12}),
-    MiddleLabel(IDC_ATK_RESULT, "계산된 공격력(마력) : 0", {211, 146, 100, 12}),
+    ResultLabel(IDC_ATK_RESULT, "계산된 공격력(마력) : 0", {211, 146, 100, 12}, true),
     CenteredNote("계산기의 탭을 넘기면 모아셈에", {176, 168, 157, 12}, true),
     CenteredNote("공격력이 자동으로 입력됩니다.", {176, 182, 157, 12}, true),
     CenteredNote("공격력 계산에서 제논과 데몬 어벤져는 예외입니다.", {7, 14, 337, 11}, false),
@@ -177,7 +188,7 @@ constexpr std::array kStatPercentControls{
     MiddleLabel(ui::kUnaddressed, "3. 메용 사용 전 스탯 수치 :", {171, 31, 84, 11}, IDC_STAT_BEFORE),
     MiddleLabel(ui::kUnaddressed, "4. 메용 사용 후 스탯 수치 :", {171, 65, 84, 11}, IDC_STAT_AFTER),
     MiddleLabel(ui::kUnaddressed, "5. 결과", {171, 96, 35, 11}),
-    MiddleLabel(IDC_STAT_RESULT, "계산된 스탯퍼 수치 : 0%", {194, 126, 103, 11}),
+    ResultLabel(IDC_STAT_RESULT, "계산된 스탯퍼 수치 : 0%", {194, 126, 103, 11}, true),
     CenteredNote("계산기의 탭을 넘기면 모아셈에", {191, 166, 132, 11}, true),
     CenteredNote("스탯퍼가 자동으로 입력됩니다.", {191, 180, 132, 11}, true),
 };

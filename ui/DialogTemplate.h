@@ -53,6 +53,9 @@ struct ControlTemplate {
     std::string_view accessibleName = {};
     // For a combo box: the items it starts with, in order.
     std::span<const std::string_view> initialItems = {};
+    // For a static: it shows a result, whose new text a screen reader reads
+    // out on its own, once for all the results one action changes.
+    bool announcesResult = false;
 };
 
 enum class DialogKind { Popup, Child };
