@@ -67,6 +67,39 @@ TEST_F(FakeBackend, NoUserReachesHiddenOrDisabledControls)
     EXPECT_FALSE(ui::fake::ChooseTab(WindowOf(Main()), res::IDC_TAB, 3));
 }
 
+// A plain dialog with one list, which Escape and Enter end: the pages
+// swallow both keys, so they cannot show that an open list takes them.
+constexpr int kListId = 10;
+constexpr std::string_view kListItems[] = {"하나", "둘"};
+constexpr ui::ControlTemplate kListControls[] = {
+    {.kind = ui::ControlKind::ComboBox, .id = kListId, .rect = {7, 7, 60, 40}, .tabStop = true, .initialItems = kListItems},
+};
+constexpr ui::DialogTemplate kListDialog{
+    .id = 9001, .className = "ListDialog", .caption = "목록", .width = 80, .height = 40, .controls = kListControls};
+
+class OpenListOnAPlainDialog : public ::testing::TestWithParam<KeyStroke> {};
+
+TEST_P(OpenListOnAPlainDialog, TakesTheKeyThatWouldEndTheDialog)
+{
+    ui::Dialog dialog(kListDialog);
+    dialog.Create();
+    dialog.ShowWindow(true);
+    ui::fake::FakeWindow& window = WindowOf(dialog);
+    ASSERT_TRUE(ui::fake::Pick(window, kListId, 1));
+    ASSERT_TRUE(ui::fake::OpenList(window, kListId));
+
+    ui::fake::Press(GetParam());
+    EXPECT_FALSE(window.Item(kListId)->listOpen);
+    EXPECT_EQ(dialog.ComboGetCurSel(kListId), 1);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+
+    ui::fake::Press(GetParam()); // with the list closed, the dialog's own meaning
+    EXPECT_FALSE(dialog.IsWindowVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, OpenListOnAPlainDialog, ::testing::Values(KeyStroke::Escape, KeyStroke::Enter),
+                         [](const auto& info) { return info.param == KeyStroke::Escape ? "Escape" : "Enter"; });
+
 // The fake's fixed font measures each ASCII character 7 pixels wide and any
 // other 12, so the longer results need the letters closer or a smaller size
 // in the attack result label's 175 pixels.
