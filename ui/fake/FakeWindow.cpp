@@ -244,7 +244,8 @@ bool FakeWindow::Create(DialogWindow* parent, int hostControlId)
 }
 
 // The run cannot wait for a user in memory: the test's stand-in for the user
-// closes the window before it returns.
+// closes the window before it returns. Nothing else runs meanwhile, so the
+// owner needs no disabling.
 int FakeWindow::DoModal(DialogWindow*)
 {
     if (!m_created) {
@@ -371,10 +372,12 @@ std::string FakeWindow::GetItemText(int controlId) const
 
 void FakeWindow::EnableItem(int controlId, bool enable)
 {
-    if (FakeControl* control = Item(controlId)) {
-        control->enabled = enable;
-        control->listOpen = control->listOpen && enable;
-    }
+    FakeControl* control = Item(controlId);
+    if (!control)
+        return;
+    control->enabled = enable;
+    if (!enable)
+        control->listOpen = false;
 }
 
 bool FakeWindow::IsItemEnabled(int controlId) const
@@ -512,7 +515,8 @@ void FakeWindow::AppendWindowMenuItem(int command, std::string_view text)
 
 void FakeWindow::SetProgramIcon()
 {
-    m_hasProgramIcon = m_hasProgramIcon || m_created;
+    if (m_created)
+        m_hasProgramIcon = true;
 }
 
 void FakeWindow::MessageBox(std::string_view text, std::string_view caption, MessageIcon icon)
