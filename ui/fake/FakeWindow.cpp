@@ -1,0 +1,534 @@
+#include "ui/fake/FakeWindow.h"
+
+#include "ui/fake/Desktop.h"
+#include "ui/fake/FakeMetrics.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace ui {
+
+std::unique_ptr<DialogWindow> MakeDialogWindow(DialogEvents& events)
+{
+    return std::make_unique<fake::FakeWindow>(events);
+}
+
+void ExitForLackOfWindow(const DialogTemplate& dialog)
+{
+    std::fprintf(stderr, "quorin: cannot make the window %.*s; the program ends\n",
+                 static_cast<int>(dialog.className.size()), dialog.className.data());
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace ui
+
+namespace ui::fake {
+namespace {
+
+bool HasText(ControlKind kind)
+{
+    return kind == ControlKind::Static || kind == ControlKind::Edit || kind == ControlKind::PushButton
+        || kind == ControlKind::CheckBox;
+}
+
+bool IsIndexOf(int index, const std::vector<std::string>& items)
+{
+    return index >= 0 && index < static_cast<int>(items.size());
+}
+
+// An edit box whose text the program set shows the caret at its end.
+void PutCaretAtEnd(FakeControl& edit)
+{
+    edit.selectionStart = edit.selectionEnd = CharacterCount(edit.text);
+}
+
+} // namespace
+
+bool FakeControl::TakesFocus() const
+{
+    return enabled && Kind() != ControlKind::Static && Kind() != ControlKind::Icon;
+}
+
+FakeControl& ControlPlace::Control() const
+{
+    return window->m_controls[index];
+}
+
+FakeWindow& WindowOf(const Dialog& dialog)
+{
+    return static_cast<FakeWindow&>(dialog.Window());
+}
+
+FakeWindow::FakeWindow(DialogEvents& events)
+    : m_events(events)
+{
+}
+
+FakeWindow::~FakeWindow()
+{
+    Destroy();
+}
+
+// As a toolkit destroys a window: the windows shown inside it go with it,
+// and a focus held in it is lost.
+void FakeWindow::Destroy()
+{
+    for (FakeWindow* child : m_children) {
+        child->m_parent = nullptr;
+        child->Destroy();
+    }
+    m_children.clear();
+    if (m_parent) {
+        std::optional<ControlPlace>& focus = TopLevel().m_focus;
+        if (focus && focus->window->IsWithin(*this))
+            focus.reset();
+        std::erase(m_parent->m_children, this);
+        m_parent = nullptr;
+    } else {
+        RemoveTopLevel(*this);
+    }
+    m_focus.reset();
+    m_controls.clear();
+    m_created = false;
+    m_shown = false;
+    m_runningModally = false;
+}
+
+void FakeWindow::Build()
+{
+    const DialogTemplate& layout = Template();
+    m_rect = ToPixels({0, 0, layout.width, layout.height});
+    m_title = layout.caption;
+    m_controls.reserve(layout.controls.size());
+    for (const ControlTemplate& control : layout.controls) {
+        FakeControl& made = m_controls.emplace_back();
+        made.source = &control;
+        made.rect = ToPixels(control.rect);
+        if (HasText(control.kind))
+            made.text = control.text;
+        made.items.assign(control.initialItems.begin(), control.initialItems.end());
+    }
+    m_created = true;
+}
+
+FakeControl* FakeWindow::Item(int controlId)
+{
+    const auto found = std::find_if(m_controls.begin(), m_controls.end(),
+                                    [controlId](const FakeControl& control) { return control.Id() == controlId; });
+    return found == m_controls.end() ? nullptr : &*found;
+}
+
+const FakeControl* FakeWindow::Item(int controlId) const
+{
+    return const_cast<FakeWindow*>(this)->Item(controlId);
+}
+
+FakeControl* FakeWindow::ItemOfKind(int controlId, ControlKind kind)
+{
+    FakeControl* control = Item(controlId);
+    return control && control->Kind() == kind ? control : nullptr;
+}
+
+const FakeControl* FakeWindow::ItemOfKind(int controlId, ControlKind kind) const
+{
+    return const_cast<FakeWindow*>(this)->ItemOfKind(controlId, kind);
+}
+
+FakeControl* FakeWindow::Control(const ControlTemplate& control)
+{
+    const std::size_t index = Template().IndexOf(control);
+    return index < m_controls.size() ? &m_controls[index] : nullptr;
+}
+
+FakeWindow& FakeWindow::TopLevel()
+{
+    FakeWindow* window = this;
+    while (window->m_parent)
+        window = window->m_parent;
+    return *window;
+}
+
+const FakeWindow& FakeWindow::TopLevel() const
+{
+    return const_cast<FakeWindow*>(this)->TopLevel();
+}
+
+bool FakeWindow::IsWithin(const FakeWindow& ancestor) const
+{
+    for (const FakeWindow* window = this; window; window = window->m_parent) {
+        if (window == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+// Shown, and so is every window between this one and the ancestor; whether
+// the ancestor itself is shown does not matter.
+bool FakeWindow::ShownWithin(const FakeWindow& ancestor) const
+{
+    for (const FakeWindow* window = this; window != &ancestor; window = window->m_parent) {
+        if (!window || !window->m_shown)
+            return false;
+    }
+    return true;
+}
+
+bool FakeWindow::IsReachable(const FakeControl& control) const
+{
+    return IsWindowVisible() && control.enabled;
+}
+
+std::optional<ControlPlace> FakeWindow::FocusPlace() const
+{
+    return TopLevel().m_focus;
+}
+
+void FakeWindow::TakeFocus(const FakeControl& control)
+{
+    const ControlPlace place{this, static_cast<std::size_t>(&control - m_controls.data())};
+    std::optional<ControlPlace>& focus = TopLevel().m_focus;
+    if (focus && *focus != place)
+        focus->Control().listOpen = false;
+    focus = place;
+    FakeControl& focused = place.Control();
+    if (focused.Kind() == ControlKind::Edit) {
+        focused.selectionStart = 0;
+        focused.selectionEnd = CharacterCount(focused.text);
+    }
+}
+
+std::vector<ControlPlace> FakeWindow::TabOrder()
+{
+    std::vector<ControlPlace> order;
+    AppendTabOrder(order);
+    return order;
+}
+
+void FakeWindow::AppendTabOrder(std::vector<ControlPlace>& order)
+{
+    const auto appendShownChildrenIn = [&](int hostControlId) {
+        for (FakeWindow* child : m_children) {
+            if (child->m_hostControlId == hostControlId && child->m_shown)
+                child->AppendTabOrder(order);
+        }
+    };
+    for (std::size_t index = 0; index < m_controls.size(); ++index) {
+        order.push_back({this, index});
+        appendShownChildrenIn(m_controls[index].Id());
+    }
+    appendShownChildrenIn(0);
+}
+
+bool FakeWindow::Create(DialogWindow* parent, int hostControlId)
+{
+    if (m_created)
+        return true;
+    if (parent) {
+        auto* owner = static_cast<FakeWindow*>(parent);
+        if (!owner->m_created || (hostControlId != 0 && !owner->Item(hostControlId)))
+            return false;
+        m_parent = owner;
+        m_hostControlId = hostControlId;
+        owner->m_children.push_back(this);
+    }
+    Build();
+    if (!m_parent)
+        AddTopLevel(*this);
+    m_events.WindowCreated();
+    if (m_created && Template().visibleWhenCreated)
+        ShowWindow(true);
+    return m_created;
+}
+
+// The run cannot wait for a user in memory: the test's stand-in for the user
+// closes the window before it returns. Nothing else runs meanwhile, so the
+// owner needs no disabling.
+int FakeWindow::DoModal(DialogWindow*)
+{
+    if (!m_created) {
+        Build();
+        AddTopLevel(*this);
+        m_events.WindowCreated();
+    }
+    m_runningModally = true;
+    ShowWindow(true);
+    ModalUserFor("the dialog " + std::string(Template().className)).DialogShown(*this);
+    if (m_runningModally) {
+        std::fprintf(stderr, "quorin fake backend: the modal user left %.*s open\n",
+                     static_cast<int>(Template().className.size()), Template().className.data());
+        std::fflush(stderr);
+        std::abort();
+    }
+    return m_result;
+}
+
+void FakeWindow::EndDialog(int result)
+{
+    if (!m_created)
+        return;
+    m_result = result;
+    m_runningModally = false;
+    m_shown = false;
+}
+
+bool FakeWindow::HasWindow() const
+{
+    return m_created;
+}
+
+// A top-level window shown comes to the front, and one without a focus
+// gives it to its first control, as the desktop does when it activates it.
+void FakeWindow::ShowWindow(bool show)
+{
+    if (!m_created)
+        return;
+    m_shown = show;
+    if (show && !m_parent) {
+        BringToFront(*this);
+        if (!m_focus)
+            FocusFirstControl();
+    }
+}
+
+bool FakeWindow::IsWindowVisible() const
+{
+    return m_created && m_shown && (!m_parent || m_parent->IsWindowVisible());
+}
+
+void FakeWindow::MoveWindow(const PixelRect& rect)
+{
+    if (m_created)
+        m_rect = rect;
+}
+
+PixelRect FakeWindow::ItemRect(int controlId) const
+{
+    const FakeControl* control = Item(controlId);
+    return control ? control->rect : PixelRect{};
+}
+
+void FakeWindow::SetWindowText(std::string_view title)
+{
+    if (m_created)
+        m_title = title;
+}
+
+bool FakeWindow::HasFocus() const
+{
+    const std::optional<ControlPlace> focus = FocusPlace();
+    return focus && focus->window->IsWithin(*this);
+}
+
+bool FakeWindow::FocusIsVisible() const
+{
+    const std::optional<ControlPlace> focus = FocusPlace();
+    return focus && focus->window->ShownWithin(TopLevel());
+}
+
+int FakeWindow::FocusedItem() const
+{
+    const std::optional<ControlPlace> focus = FocusPlace();
+    if (!focus || focus->window != this)
+        return 0;
+    const int id = focus->Control().Id();
+    return id == kUnaddressed ? 0 : id;
+}
+
+void FakeWindow::FocusFirstControl()
+{
+    for (const ControlPlace& place : TabOrder()) {
+        if (place.Control().IsTabStop()) {
+            place.window->TakeFocus(place.Control());
+            return;
+        }
+    }
+}
+
+void FakeWindow::GotoItem(int controlId)
+{
+    const FakeControl* control = Item(controlId);
+    if (control && control->TakesFocus())
+        TakeFocus(*control);
+}
+
+void FakeWindow::SetItemText(int controlId, std::string_view text)
+{
+    FakeControl* control = Item(controlId);
+    if (!control || !HasText(control->Kind()))
+        return;
+    control->text = text;
+    if (control->Kind() == ControlKind::Edit)
+        PutCaretAtEnd(*control);
+}
+
+std::string FakeWindow::GetItemText(int controlId) const
+{
+    const FakeControl* control = Item(controlId);
+    return control && HasText(control->Kind()) ? control->text : std::string();
+}
+
+void FakeWindow::EnableItem(int controlId, bool enable)
+{
+    FakeControl* control = Item(controlId);
+    if (!control)
+        return;
+    control->enabled = enable;
+    if (!enable)
+        control->listOpen = false;
+}
+
+bool FakeWindow::IsItemEnabled(int controlId) const
+{
+    const FakeControl* control = Item(controlId);
+    return control && control->enabled;
+}
+
+bool FakeWindow::IsChecked(int controlId) const
+{
+    const FakeControl* box = ItemOfKind(controlId, ControlKind::CheckBox);
+    return box && box->checked;
+}
+
+void FakeWindow::SetChecked(int controlId, bool checked)
+{
+    if (FakeControl* box = ItemOfKind(controlId, ControlKind::CheckBox))
+        box->checked = checked;
+}
+
+void FakeWindow::SetAccessibleName(const ControlTemplate& control, std::string_view name)
+{
+    if (FakeControl* made = Control(control))
+        made->accessibleName = name;
+}
+
+double FakeWindow::TextRoom(const ControlTemplate& label) const
+{
+    const FakeControl* made = const_cast<FakeWindow*>(this)->Control(label);
+    return made && made->Kind() == ControlKind::Static ? made->rect.width : 0;
+}
+
+double FakeWindow::MeasureText(const ControlTemplate&, std::string_view text, const TextStyle& style) const
+{
+    return m_created ? TextWidth(text, style) : 0;
+}
+
+int FakeWindow::FontPixelSize() const
+{
+    return m_created ? kFontPixelSize : 0;
+}
+
+void FakeWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style)
+{
+    if (FakeControl* made = Control(label))
+        made->textStyle = style;
+}
+
+// The lists work as the Windows dialog manager's do: adding the first item
+// selects nothing, and an index out of range selects nothing.
+void FakeWindow::ComboReset(int controlId)
+{
+    if (FakeControl* combo = ItemOfKind(controlId, ControlKind::ComboBox)) {
+        combo->items.clear();
+        combo->selection = -1;
+    }
+}
+
+void FakeWindow::ComboAdd(int controlId, std::string_view item)
+{
+    if (FakeControl* combo = ItemOfKind(controlId, ControlKind::ComboBox))
+        combo->items.emplace_back(item);
+}
+
+void FakeWindow::ComboSetCurSel(int controlId, int index)
+{
+    if (FakeControl* combo = ItemOfKind(controlId, ControlKind::ComboBox))
+        combo->selection = IsIndexOf(index, combo->items) ? index : -1;
+}
+
+int FakeWindow::ComboGetCurSel(int controlId) const
+{
+    const FakeControl* combo = ItemOfKind(controlId, ControlKind::ComboBox);
+    return combo ? combo->selection : -1;
+}
+
+int FakeWindow::ComboCount(int controlId) const
+{
+    const FakeControl* combo = ItemOfKind(controlId, ControlKind::ComboBox);
+    return combo ? static_cast<int>(combo->items.size()) : 0;
+}
+
+std::string FakeWindow::ComboItemText(int controlId, int index) const
+{
+    const FakeControl* combo = ItemOfKind(controlId, ControlKind::ComboBox);
+    return combo && IsIndexOf(index, combo->items) ? combo->items[static_cast<std::size_t>(index)] : std::string();
+}
+
+// The first tab inserted is selected; a tab inserted before the selected
+// one keeps the same tab selected.
+void FakeWindow::TabInsertItem(int controlId, int index, std::string_view text)
+{
+    FakeControl* tabs = ItemOfKind(controlId, ControlKind::TabControl);
+    if (!tabs)
+        return;
+    const int count = static_cast<int>(tabs->items.size());
+    const int at = index >= 0 && index <= count ? index : count;
+    tabs->items.insert(tabs->items.begin() + at, std::string(text));
+    if (tabs->selection < 0)
+        tabs->selection = 0;
+    else if (at <= tabs->selection)
+        ++tabs->selection;
+}
+
+int FakeWindow::TabGetCurSel(int controlId) const
+{
+    const FakeControl* tabs = ItemOfKind(controlId, ControlKind::TabControl);
+    return tabs ? tabs->selection : -1;
+}
+
+void FakeWindow::TabSetCurSel(int controlId, int index)
+{
+    FakeControl* tabs = ItemOfKind(controlId, ControlKind::TabControl);
+    if (tabs && IsIndexOf(index, tabs->items))
+        tabs->selection = index;
+}
+
+int FakeWindow::TabItemCount(int controlId) const
+{
+    const FakeControl* tabs = ItemOfKind(controlId, ControlKind::TabControl);
+    return tabs ? static_cast<int>(tabs->items.size()) : 0;
+}
+
+PixelRect FakeWindow::TabPageArea(int controlId) const
+{
+    const FakeControl* tabs = ItemOfKind(controlId, ControlKind::TabControl);
+    return tabs ? PageAreaOf(tabs->rect) : PixelRect{};
+}
+
+void FakeWindow::AppendWindowMenuItem(int command, std::string_view text)
+{
+    if (m_created)
+        m_windowMenu.emplace_back(command, std::string(text));
+}
+
+void FakeWindow::SetProgramIcon()
+{
+    if (m_created)
+        m_hasProgramIcon = true;
+}
+
+void FakeWindow::MessageBox(std::string_view text, std::string_view caption, MessageIcon icon)
+{
+    MessageBoxRun box(text, caption, icon);
+    ModalUserFor("the message box \"" + std::string(text) + "\"").MessageBoxShown(box);
+    if (box.IsOpen()) {
+        std::fprintf(stderr, "quorin fake backend: the modal user left the message box \"%s\" open\n",
+                     box.Text().c_str());
+        std::fflush(stderr);
+        std::abort();
+    }
+}
+
+} // namespace ui::fake

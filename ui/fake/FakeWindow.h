@@ -1,0 +1,172 @@
+#pragma once
+
+#include "ui/DialogWindow.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ui::fake {
+
+// One control of an in-memory window: what its template made it, and what
+// the program and the user have changed since.
+struct FakeControl {
+    const ControlTemplate* source = nullptr;
+    PixelRect rect;
+    std::string text;
+    bool enabled = true;
+    bool checked = false;
+    // A combo box's list or a tab control's tab names, and the selected one.
+    std::vector<std::string> items;
+    int selection = -1;
+    bool listOpen = false;
+    // An edit box's selection, in characters.
+    int selectionStart = 0;
+    int selectionEnd = 0;
+    std::string accessibleName;
+    TextStyle textStyle;
+
+    ControlKind Kind() const { return source->kind; }
+    int Id() const { return source->id; }
+    // Whether a click or the dialog manager can put the focus on it.
+    bool TakesFocus() const;
+    // Whether Tab stops on it.
+    bool IsTabStop() const { return source->tabStop && TakesFocus(); }
+};
+
+class FakeWindow;
+
+// A control, named by its window and its place in the window's template.
+struct ControlPlace {
+    FakeWindow* window = nullptr;
+    std::size_t index = 0;
+
+    FakeControl& Control() const;
+    bool operator==(const ControlPlace&) const = default;
+};
+
+// A dialog's window in memory, with no toolkit: the controls' state, which
+// window is shown inside which control, the keyboard focus and the window
+// menu. Nothing is drawn and nothing waits: a modal run hands the window to
+// the test's stand-in for the user (Desktop.h), which closes it before the
+// run returns. What the user does to the windows is in UserInput.h.
+//
+// Each top-level window keeps one focused control, in itself or in a window
+// shown inside it; the desktop's focus is that of the active window.
+class FakeWindow final : public DialogWindow {
+public:
+    explicit FakeWindow(DialogEvents& events);
+    ~FakeWindow() override;
+    FakeWindow(const FakeWindow&) = delete;
+    FakeWindow& operator=(const FakeWindow&) = delete;
+
+    DialogEvents& Events() const { return m_events; }
+    const DialogTemplate& Template() const { return m_events.Template(); }
+    // The control with this number, or nullptr.
+    FakeControl* Item(int controlId);
+    const FakeControl* Item(int controlId) const;
+    // The top-level window that this one is shown in, or this one.
+    FakeWindow& TopLevel();
+    const FakeWindow& TopLevel() const;
+    // Whether the user can reach the control: enabled, in a window on screen.
+    bool IsReachable(const FakeControl& control) const;
+    bool IsRunningModally() const { return m_runningModally; }
+
+    const std::string& Title() const { return m_title; }
+    PixelRect Rect() const { return m_rect; }
+    bool HasProgramIcon() const { return m_hasProgramIcon; }
+    const std::vector<std::pair<int, std::string>>& WindowMenu() const { return m_windowMenu; }
+
+    // The control that has the focus of this window's top-level window.
+    std::optional<ControlPlace> FocusPlace() const;
+    // Puts that focus on a control of this window, an edit box with its
+    // whole text selected, as the dialog manager does; a list dropped down
+    // elsewhere closes.
+    void TakeFocus(const FakeControl& control);
+    // The controls of this window and of the windows shown inside it, in
+    // the order Tab walks them: the template's, each page's controls after
+    // the control that holds the page.
+    std::vector<ControlPlace> TabOrder();
+
+    bool Create(DialogWindow* parent, int hostControlId) override;
+    int DoModal(DialogWindow* owner) override;
+    void EndDialog(int result) override;
+    bool HasWindow() const override;
+
+    void ShowWindow(bool show) override;
+    bool IsWindowVisible() const override;
+    void MoveWindow(const PixelRect& rect) override;
+    PixelRect ItemRect(int controlId) const override;
+    void SetWindowText(std::string_view title) override;
+
+    bool HasFocus() const override;
+    bool FocusIsVisible() const override;
+    int FocusedItem() const override;
+    void FocusFirstControl() override;
+    void GotoItem(int controlId) override;
+
+    void SetItemText(int controlId, std::string_view text) override;
+    std::string GetItemText(int controlId) const override;
+    void EnableItem(int controlId, bool enable) override;
+    bool IsItemEnabled(int controlId) const override;
+    bool IsChecked(int controlId) const override;
+    void SetChecked(int controlId, bool checked) override;
+
+    void SetAccessibleName(const ControlTemplate& control, std::string_view name) override;
+    double TextRoom(const ControlTemplate& label) const override;
+    double MeasureText(const ControlTemplate& label, std::string_view text, const TextStyle& style) const override;
+    int FontPixelSize() const override;
+    void SetTextStyle(const ControlTemplate& label, const TextStyle& style) override;
+
+    void ComboReset(int controlId) override;
+    void ComboAdd(int controlId, std::string_view item) override;
+    void ComboSetCurSel(int controlId, int index) override;
+    int ComboGetCurSel(int controlId) const override;
+    int ComboCount(int controlId) const override;
+    std::string ComboItemText(int controlId, int index) const override;
+
+    void TabInsertItem(int controlId, int index, std::string_view text) override;
+    int TabGetCurSel(int controlId) const override;
+    void TabSetCurSel(int controlId, int index) override;
+    int TabItemCount(int controlId) const override;
+    PixelRect TabPageArea(int controlId) const override;
+
+    void AppendWindowMenuItem(int command, std::string_view text) override;
+    void SetProgramIcon() override;
+    void MessageBox(std::string_view text, std::string_view caption, MessageIcon icon) override;
+
+private:
+    friend struct ControlPlace;
+
+    void Build();
+    void Destroy();
+    FakeControl* Control(const ControlTemplate& control);
+    FakeControl* ItemOfKind(int controlId, ControlKind kind);
+    const FakeControl* ItemOfKind(int controlId, ControlKind kind) const;
+    bool IsWithin(const FakeWindow& ancestor) const;
+    bool ShownWithin(const FakeWindow& ancestor) const;
+    void AppendTabOrder(std::vector<ControlPlace>& order);
+
+    DialogEvents& m_events;
+    bool m_created = false;
+    bool m_shown = false;
+    std::vector<FakeControl> m_controls; // in template order
+    FakeWindow* m_parent = nullptr;
+    int m_hostControlId = 0; // the parent's control that shows this window; 0: the parent itself
+    std::vector<FakeWindow*> m_children;
+    PixelRect m_rect;
+    std::string m_title;
+    bool m_hasProgramIcon = false;
+    std::vector<std::pair<int, std::string>> m_windowMenu;
+    bool m_runningModally = false;
+    int m_result = 0;
+    // A top-level window's focus; its pages keep none of their own.
+    std::optional<ControlPlace> m_focus;
+};
+
+// The in-memory window of a dialog.
+FakeWindow& WindowOf(const Dialog& dialog);
+
+} // namespace ui::fake
