@@ -1,14 +1,9 @@
 #include "ui/fake/FakeMetrics.h"
 
+#include "ui/DialogUnits.h"
+
 namespace ui::fake {
 namespace {
-
-// value * numerator / denominator rounded to the nearest whole number.
-int MulDiv(int value, int numerator, int denominator)
-{
-    const long long product = static_cast<long long>(value) * numerator;
-    return static_cast<int>((product + denominator / 2) / denominator);
-}
 
 bool StartsCharacter(char byte)
 {
@@ -19,11 +14,7 @@ bool StartsCharacter(char byte)
 
 PixelRect ToPixels(const DialogUnitRect& rect)
 {
-    const int left = MulDiv(rect.x, kBaseUnitX, 4);
-    const int top = MulDiv(rect.y, kBaseUnitY, 8);
-    const int right = MulDiv(rect.x + rect.width, kBaseUnitX, 4);
-    const int bottom = MulDiv(rect.y + rect.height, kBaseUnitY, 8);
-    return {left, top, right - left, bottom - top};
+    return ui::ToPixels(rect, {kBaseUnitX, kBaseUnitY});
 }
 
 int CharacterCount(std::string_view text)

@@ -21,7 +21,7 @@ inline constexpr int kWideAdvance = 12;
 inline constexpr int kTabStripHeight = 24;
 inline constexpr int kTabFrameInset = 2;
 
-// Dialog units to pixels, each edge rounded on its own as Windows does.
+// Dialog units to pixels in this font.
 PixelRect ToPixels(const DialogUnitRect& rect);
 
 // The width of a UTF-8 text drawn in the dialog font with a style: each

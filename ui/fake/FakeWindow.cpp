@@ -246,7 +246,7 @@ bool FakeWindow::Create(DialogWindow* parent, int hostControlId)
 // The run cannot wait for a user in memory: the test's stand-in for the user
 // closes the window before it returns. Nothing else runs meanwhile, so the
 // owner needs no disabling.
-int FakeWindow::DoModal(DialogWindow*)
+std::optional<int> FakeWindow::DoModal(DialogWindow*)
 {
     if (!m_created) {
         Build();

@@ -91,7 +91,7 @@ public:
     std::vector<ControlPlace> TabOrder();
 
     bool Create(DialogWindow* parent, int hostControlId) override;
-    int DoModal(DialogWindow* owner) override;
+    std::optional<int> DoModal(DialogWindow* owner) override;
     void EndDialog(int result) override;
     bool HasWindow() const override;
 
