@@ -38,7 +38,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof controls;
-    controls.dwICC = 0xFF;
+    controls.dwICC = ICC_WIN95_CLASSES;
     InitCommonControlsEx(&controls);
     const auto layout = ui::win32::BuildExtendedDialogTemplate(kFloor);
     return static_cast<int>(DialogBoxIndirectParamW(

@@ -1,8 +1,11 @@
 #include "ui/win32/AccessibleName.h"
 
+#include "ui/win32/Seam.h"
+
 #include <objbase.h>
 #include <oleacc.h>
 
+#include <memory>
 #include <string>
 
 namespace ui::win32 {
@@ -205,14 +208,19 @@ LRESULT CALLBACK AnswerWithName(HWND control, UINT message, WPARAM wParam, LPARA
 {
     const auto* name = static_cast<const std::wstring*>(GetPropW(control, kNameKey));
     if (name && message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
-        void* standard = nullptr;
-        if (SUCCEEDED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible), &standard))) {
-            auto* named = new NamedAccessible(static_cast<IAccessible*>(standard), *name);
-            static_cast<IAccessible*>(standard)->Release();
+        const LRESULT answer = AtTheSeam(control, LRESULT{0}, [&]() -> LRESULT {
+            void* standard = nullptr;
+            if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible), &standard)))
+                return 0;
+            std::unique_ptr<IAccessible, void (*)(IAccessible*)> held(static_cast<IAccessible*>(standard),
+                                                                     [](IAccessible* object) { object->Release(); });
+            auto* named = new NamedAccessible(held.get(), *name);
             const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, named);
             named->Release();
             return result;
-        }
+        });
+        if (answer != 0)
+            return answer;
     }
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(control, &AnswerWithName, kNamingSubclass);

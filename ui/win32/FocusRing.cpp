@@ -1,5 +1,7 @@
 #include "ui/win32/FocusRing.h"
 
+#include "ui/win32/Seam.h"
+
 namespace ui::win32 {
 namespace {
 
@@ -24,22 +26,24 @@ RECT RingAround(HWND control)
 LRESULT CALLBACK RepaintRingOnFocusChange(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
     const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
-    switch (message) {
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-    case WM_UPDATEUISTATE: {
-        const RECT ring = RingAround(box);
-        InvalidateRect(GetParent(box), &ring, TRUE);
-        break;
-    }
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(box, &RepaintRingOnFocusChange, kFocusRingSubclass);
-        RemovePropW(box, kFocusRingProperty);
-        break;
-    default:
-        break;
-    }
-    return result;
+    return AtTheSeam(box, result, [&] {
+        switch (message) {
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+        case WM_UPDATEUISTATE: {
+            const RECT ring = RingAround(box);
+            InvalidateRect(GetParent(box), &ring, TRUE);
+            break;
+        }
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(box, &RepaintRingOnFocusChange, kFocusRingSubclass);
+            RemovePropW(box, kFocusRingProperty);
+            break;
+        default:
+            break;
+        }
+        return result;
+    });
 }
 
 } // namespace

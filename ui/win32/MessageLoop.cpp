@@ -2,6 +2,8 @@
 
 #include "ui/win32/Win32DialogWindow.h"
 
+#include <optional>
+
 namespace ui::win32 {
 namespace {
 
@@ -10,39 +12,28 @@ bool IsKeyDown(int virtualKey)
     return GetKeyState(virtualKey) < 0;
 }
 
-// The tab step that Ctrl+Tab and the like ask for, or 0.
-int TabStepOfKey(const MSG& message)
-{
-    if (message.message != WM_KEYDOWN || !IsKeyDown(VK_CONTROL))
-        return 0;
-    switch (message.wParam) {
-    case VK_TAB:
-        return IsKeyDown(VK_SHIFT) ? -1 : 1;
-    case VK_NEXT:
-        return 1;
-    case VK_PRIOR:
-        return -1;
-    default:
-        return 0;
-    }
-}
-
-Key KeyOf(const MSG& message)
+// The key a dialog may take that this message brings, if any.
+std::optional<Key> KeyOf(const MSG& message)
 {
     if (message.message != WM_KEYDOWN)
-        return Key::Other;
-    if (message.wParam == VK_ESCAPE)
+        return std::nullopt;
+    const bool control = IsKeyDown(VK_CONTROL);
+    switch (message.wParam) {
+    case VK_ESCAPE:
         return Key::Escape;
-    if (message.wParam == VK_RETURN)
+    case VK_RETURN:
         return Key::Enter;
-    return Key::Other;
-}
-
-// The window's parent, or nullptr for a top-level window (whose GetParent
-// would be its owner).
-HWND ParentOf(HWND window)
-{
-    return (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) ? GetParent(window) : nullptr;
+    case VK_TAB:
+        if (control)
+            return IsKeyDown(VK_SHIFT) ? Key::PreviousTab : Key::NextTab;
+        return std::nullopt;
+    case VK_NEXT:
+        return control ? std::optional(Key::NextTab) : std::nullopt;
+    case VK_PRIOR:
+        return control ? std::optional(Key::PreviousTab) : std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 
 // An open drop-down list takes Escape and Enter itself: Escape closes it
@@ -57,15 +48,10 @@ bool IsOpenList(HWND window)
 
 bool OfferKeyToDialogs(HWND from, Key key)
 {
-    if (IsOpenList(from))
+    if ((key == Key::Escape || key == Key::Enter) && IsOpenList(from))
         return false;
-    for (HWND window = from; window; window = ParentOf(window)) {
-        if (Win32DialogWindow* dialog = Win32DialogWindow::FromHandle(window)) {
-            if (dialog->DialogObject().WindowPreTranslateKey(key))
-                return true;
-        }
-    }
-    return false;
+    Win32DialogWindow* holder = Win32DialogWindow::Holding(from);
+    return holder && holder->Events().KeyPressed(key);
 }
 
 } // namespace
@@ -74,14 +60,12 @@ bool PreTranslateDialogMessage(MSG& message)
 {
     if (!message.hwnd)
         return false;
-    Win32DialogWindow* outermost = Win32DialogWindow::FromHandle(GetAncestor(message.hwnd, GA_ROOT));
-    if (!outermost)
+    HWND outermost = GetAncestor(message.hwnd, GA_ROOT);
+    if (!Win32DialogWindow::FromHandle(outermost))
         return false;
-    if (const int step = TabStepOfKey(message); step != 0 && outermost->TurnTabs(step))
+    if (const std::optional<Key> key = KeyOf(message); key && OfferKeyToDialogs(message.hwnd, *key))
         return true;
-    if (const Key key = KeyOf(message); key != Key::Other && OfferKeyToDialogs(message.hwnd, key))
-        return true;
-    return IsDialogMessageW(outermost->Handle(), &message) != FALSE;
+    return IsDialogMessageW(outermost, &message) != FALSE;
 }
 
 void RunMessageLoop(const std::function<bool()>& done)

@@ -5,11 +5,12 @@
 #include <functional>
 
 // The message loop of a modal dialog run. Before the dialog manager's own
-// keyboard handling (IsDialogMessageW on the outermost dialog), Escape and
-// Enter go to each of the program's dialogs from the focused control
-// outwards, and one that takes the key ends its way there; Ctrl+Tab,
-// Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp turn the tabs of a dialog that has
-// a tab control.
+// keyboard handling (IsDialogMessageW on the outermost dialog), the keys a
+// dialog may take go to the innermost of the program's dialogs holding the
+// focus, which offers them outwards (DialogEvents::KeyPressed): Escape and
+// Enter, and Ctrl+Tab and Ctrl+PgDn (next tab), Ctrl+Shift+Tab and
+// Ctrl+PgUp (previous tab). An open drop-down list takes Escape and Enter
+// itself first.
 namespace ui::win32 {
 
 // Does the program's and the dialog manager's part for one message taken

@@ -1,14 +1,16 @@
 #include "ui/win32/Win32DialogWindow.h"
 
 #include "res/ResourceIds.h"
-#include "res/Strings.h"
 #include "ui/win32/AccessibleName.h"
 #include "ui/win32/ExtendedDialogTemplate.h"
 #include "ui/win32/FocusRing.h"
+#include "ui/win32/LetterSpacing.h"
 #include "ui/win32/MessageLoop.h"
+#include "ui/win32/Seam.h"
 #include "ui/win32/Utf16.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace ui {
@@ -16,6 +18,9 @@ namespace {
 
 // Marks a window as one of the program's dialogs and leads to its object.
 constexpr wchar_t kWindowProperty[] = L"Quorin.DialogWindow";
+// The bits of a system command that are the command; Windows uses the
+// other four itself.
+constexpr WPARAM kSystemCommandBits = 0xFFF0;
 
 std::string WindowText(HWND window)
 {
@@ -28,33 +33,48 @@ std::string WindowText(HWND window)
     return win32::Narrow(text);
 }
 
-// A caption's text may end in a blank after its colon, which a screen reader
-// need not say.
-std::string_view Trimmed(std::string_view text)
+// The window's parent, or nullptr for a top-level window (whose GetParent
+// would be its owner).
+HWND ParentOf(HWND window)
 {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) ? GetParent(window) : nullptr;
 }
 
 } // namespace
 
-std::unique_ptr<DialogWindow> MakeDialogWindow(Dialog& dialog)
+std::unique_ptr<DialogWindow> MakeDialogWindow(DialogEvents& events)
 {
-    return std::make_unique<Win32DialogWindow>(dialog);
+    return std::make_unique<Win32DialogWindow>(events);
 }
 
-Win32DialogWindow::Win32DialogWindow(Dialog& dialog)
-    : m_dialog(dialog)
+// There is no console to tell: a message box says it, over no window.
+void ExitForLackOfWindow(const DialogTemplate& dialog)
+{
+    const std::string text = "창을 만들 수 없어 프로그램을 끝냅니다. (" + std::string(dialog.className) + ")";
+    MessageBoxW(nullptr, win32::Widen(text).c_str(), win32::Widen(ApplicationTitle()).c_str(),
+                MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL | MB_SETFOREGROUND);
+    std::_Exit(EXIT_FAILURE);
+}
+
+void win32::ReportFailureAt(HWND window) noexcept
+{
+    if (Win32DialogWindow* dialog = Win32DialogWindow::Holding(window))
+        dialog->Events().ReportInternalError();
+}
+
+Win32DialogWindow::Win32DialogWindow(DialogEvents& events)
+    : m_events(events)
 {
 }
 
 Win32DialogWindow::~Win32DialogWindow()
 {
-    if (m_hwnd)
+    if (m_hwnd) {
+        // The window leads here no more while it goes.
+        RemovePropW(m_hwnd, kWindowProperty);
         DestroyWindow(m_hwnd);
-    for (const auto& [height, font] : m_fittingFonts)
+    }
+    for (const auto& [size, font] : m_fittingFonts)
         DeleteObject(font);
 }
 
@@ -65,33 +85,57 @@ Win32DialogWindow* Win32DialogWindow::FromHandle(HWND window)
     return static_cast<Win32DialogWindow*>(GetPropW(window, kWindowProperty));
 }
 
+Win32DialogWindow* Win32DialogWindow::Holding(HWND window)
+{
+    for (; window; window = ParentOf(window)) {
+        if (Win32DialogWindow* dialog = FromHandle(window))
+            return dialog;
+    }
+    return nullptr;
+}
+
 HWND Win32DialogWindow::Item(int controlId) const
 {
     return m_hwnd ? GetDlgItem(m_hwnd, controlId) : nullptr;
 }
 
-void Win32DialogWindow::Create(DialogWindow* parent, int hostControlId)
+HWND Win32DialogWindow::Control(const ControlTemplate& control) const
 {
+    const std::size_t index = m_events.Template().IndexOf(control);
+    return index < m_controls.size() ? m_controls[index] : nullptr;
+}
+
+double Win32DialogWindow::LetterSpacing(int controlId) const
+{
+    return win32::LetterSpacingOf(Item(controlId));
+}
+
+bool Win32DialogWindow::Create(DialogWindow* parent, int hostControlId)
+{
+    if (m_hwnd)
+        return true;
     HWND parentWindow = nullptr;
     if (parent) {
         const auto* owner = static_cast<Win32DialogWindow*>(parent);
-        parentWindow = hostControlId != 0 ? owner->Item(hostControlId) : nullptr;
+        parentWindow = hostControlId != 0 ? owner->Item(hostControlId) : owner->m_hwnd;
         if (!parentWindow)
-            parentWindow = owner->m_hwnd;
+            return false;
     }
-    MakeWindow(parentWindow);
+    return MakeWindow(parentWindow);
 }
 
-void Win32DialogWindow::MakeWindow(HWND parent)
+// The dialog manager makes the window and every control, then sends
+// WM_INITDIALOG (where the dialog is told), then shows the window when its
+// template has WS_VISIBLE.
+bool Win32DialogWindow::MakeWindow(HWND parent)
 {
-    if (m_hwnd)
-        return;
-    const std::vector<std::byte> layout = win32::BuildExtendedDialogTemplate(m_dialog.Template());
+    const std::vector<std::byte> layout = win32::BuildExtendedDialogTemplate(m_events.Template());
     CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(layout.data()), parent,
                                &Win32DialogWindow::DialogProc, reinterpret_cast<LPARAM>(this));
+    return m_hwnd != nullptr;
 }
 
-int Win32DialogWindow::RunModal(DialogWindow* owner)
+int Win32DialogWindow::DoModal(DialogWindow* owner)
 {
     HWND ownerWindow = nullptr;
     if (owner) {
@@ -100,8 +144,7 @@ int Win32DialogWindow::RunModal(DialogWindow* owner)
     }
     m_ended = false;
     m_result = kIdCancel;
-    MakeWindow(ownerWindow);
-    if (!m_hwnd)
+    if (!m_hwnd && !MakeWindow(ownerWindow))
         return -1;
 
     // While the dialog runs, its owner takes no input.
@@ -123,7 +166,7 @@ int Win32DialogWindow::RunModal(DialogWindow* owner)
     return m_result;
 }
 
-void Win32DialogWindow::End(int result)
+void Win32DialogWindow::EndDialog(int result)
 {
     m_result = result;
     m_ended = true;
@@ -141,16 +184,25 @@ INT_PTR CALLBACK Win32DialogWindow::DialogProc(HWND window, UINT message, WPARAM
         auto* self = reinterpret_cast<Win32DialogWindow*>(lParam);
         self->m_hwnd = window;
         SetPropW(window, kWindowProperty, self);
-        self->OnInitDialog();
+        win32::AtTheSeam(window, 0, [&] {
+            self->OnInitDialog(window);
+            return 0;
+        });
         return TRUE; // the dialog manager puts the focus on the first tab stop
     }
     Win32DialogWindow* self = FromHandle(window);
     if (!self)
         return FALSE;
-    const INT_PTR handled = self->HandleMessage(message, wParam, lParam);
+    const INT_PTR handled =
+        win32::AtTheSeam(window, INT_PTR{FALSE}, [&] { return self->HandleMessage(message, wParam, lParam); });
     if (message == WM_NCDESTROY) {
+        // The controls went with the window, and the fonts they used go now.
         RemovePropW(window, kWindowProperty);
         self->m_hwnd = nullptr;
+        self->m_controls.clear();
+        for (const auto& [size, font] : self->m_fittingFonts)
+            DeleteObject(font);
+        self->m_fittingFonts.clear();
     }
     return handled;
 }
@@ -165,6 +217,9 @@ INT_PTR Win32DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
         return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
     case WM_SYSCOMMAND:
         return OnSysCommand(wParam);
+    case WM_CLOSE:
+        m_events.CloseRequested();
+        return TRUE;
     case WM_PAINT:
         return PaintIconWhileMinimized() || win32::PaintFocusAroundBox(m_hwnd);
     case WM_QUERYDRAGICON:
@@ -174,79 +229,20 @@ INT_PTR Win32DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
-void Win32DialogWindow::OnInitDialog()
+// Every control exists: the dialog manager made them in template order,
+// each after the one before.
+void Win32DialogWindow::OnInitDialog(HWND window)
 {
-    for (const ControlTemplate& control : m_dialog.Template().controls) {
+    m_controls.clear();
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        m_controls.push_back(child);
+    for (const ControlTemplate& control : m_events.Template().controls) {
         for (std::string_view item : control.initialItems)
             ComboAdd(control.id, item);
         if (control.kind == ControlKind::CheckBox && control.text.empty())
-            win32::ShowFocusAroundBox(Item(control.id));
+            win32::ShowFocusAroundBox(Control(control));
     }
-    NameControls();
-    m_dialog.WindowCreated();
-}
-
-// A screen reader names each input after the caption beside it, and a
-// control whose text says too little (an icon, a "?") by the template's name
-// for it. The controls are the dialog's children in template order.
-void Win32DialogWindow::NameControls()
-{
-    HWND child = GetWindow(m_hwnd, GW_CHILD);
-    for (const ControlTemplate& control : m_dialog.Template().controls) {
-        if (control.captionOf != 0)
-            SetAccessibleName(control.captionOf, Trimmed(control.text));
-        if (child && !control.accessibleName.empty())
-            win32::SetAccessibleName(child, win32::Widen(control.accessibleName));
-        if (child)
-            child = GetWindow(child, GW_HWNDNEXT);
-    }
-}
-
-// A label's whole text stays visible: a text wider than the label's box (the
-// longest results) is set in a smaller size of the dialog's font, for that
-// label alone; a text that fits takes the dialog's font again.
-void Win32DialogWindow::FitTextIntoBox(HWND label)
-{
-    const auto dialogFont = reinterpret_cast<HFONT>(SendMessageW(m_hwnd, WM_GETFONT, 0, 0));
-    if (!dialogFont)
-        return;
-    RECT box;
-    GetClientRect(label, &box);
-    const int length = GetWindowTextLengthW(label);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(std::max(GetWindowTextW(label, text.data(), length + 1), 0)));
-    while (!text.empty() && text.back() == L' ')
-        text.pop_back();
-
-    HDC dc = GetDC(label);
-    const auto widthIn = [&](HFONT font) {
-        const HGDIOBJ previous = SelectObject(dc, font);
-        SIZE size{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        SelectObject(dc, previous);
-        return size.cx;
-    };
-    HFONT chosen = dialogFont;
-    if (widthIn(dialogFont) > box.right) {
-        LOGFONTW shape{};
-        GetObjectW(dialogFont, sizeof shape, &shape);
-        const int fullHeight = shape.lfHeight < 0 ? -shape.lfHeight : shape.lfHeight;
-        constexpr int kSmallestHeight = 6;
-        for (int height = fullHeight - 1; height >= kSmallestHeight; --height) {
-            HFONT& smaller = m_fittingFonts[height];
-            if (!smaller) {
-                shape.lfHeight = -height;
-                shape.lfWidth = 0;
-                smaller = CreateFontIndirectW(&shape);
-            }
-            chosen = smaller;
-            if (widthIn(smaller) <= box.right)
-                break;
-        }
-    }
-    ReleaseDC(label, dc);
-    if (reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)) != chosen)
-        SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(chosen), TRUE);
+    m_events.WindowCreated();
 }
 
 // Notifications reach the dialog that holds the control. The dialog
@@ -261,29 +257,28 @@ void Win32DialogWindow::OnCommand(WPARAM wParam, LPARAM lParam)
         if (Win32DialogWindow* holder = FromHandle(GetParent(control)))
             target = holder;
     }
-    const ControlTemplate* control = target->m_dialog.Template().Find(controlId);
-    if (code == BN_CLICKED) {
-        target->m_dialog.WindowCommand(controlId, Notification::Clicked);
-    } else if (code == CBN_SELCHANGE && control && control->kind == ControlKind::ComboBox) {
-        target->m_dialog.WindowCommand(controlId, Notification::SelectionChanged);
-    }
+    const ControlTemplate* control = target->m_events.Template().Find(controlId);
+    if (code == BN_CLICKED)
+        target->m_events.ControlNotified(controlId, Notification::Clicked);
+    else if (code == CBN_SELCHANGE && control && control->kind == ControlKind::ComboBox)
+        target->m_events.ControlNotified(controlId, Notification::SelectionChanged);
 }
 
 bool Win32DialogWindow::OnNotify(const NMHDR& header)
 {
     if (header.code != TCN_SELCHANGE)
         return false;
-    m_dialog.WindowCommand(static_cast<int>(header.idFrom), Notification::SelectionChanged);
+    m_events.ControlNotified(static_cast<int>(header.idFrom), Notification::SelectionChanged);
     SetWindowLongPtrW(m_hwnd, DWLP_MSGRESULT, 0);
     return true;
 }
 
 bool Win32DialogWindow::OnSysCommand(WPARAM command)
 {
-    const int item = static_cast<int>(command & 0xFFF0);
+    const auto item = static_cast<int>(command & kSystemCommandBits);
     if (std::ranges::find(m_windowMenuCommands, item) == m_windowMenuCommands.end())
         return false; // move, minimise, close: the system's own handling
-    m_dialog.WindowSysCommand(static_cast<int>(command));
+    m_events.WindowMenuChosen(static_cast<int>(command));
     return true;
 }
 
@@ -305,72 +300,18 @@ bool Win32DialogWindow::PaintIconWhileMinimized()
     return true;
 }
 
-int Win32DialogWindow::TabControlId() const
+void Win32DialogWindow::ShowWindow(bool show)
 {
-    for (const ControlTemplate& control : m_dialog.Template().controls) {
-        if (control.kind == ControlKind::TabControl)
-            return control.id;
-    }
-    return 0;
+    if (m_hwnd)
+        ::ShowWindow(m_hwnd, show ? SW_SHOW : SW_HIDE);
 }
 
-bool Win32DialogWindow::TurnTabs(int step)
+bool Win32DialogWindow::IsWindowVisible() const
 {
-    const int tabId = TabControlId();
-    HWND tabs = tabId != 0 ? Item(tabId) : nullptr;
-    if (!tabs)
-        return false;
-    const int count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
-    if (count <= 0)
-        return true;
-    const int current = static_cast<int>(SendMessageW(tabs, TCM_GETCURSEL, 0, 0));
-    const int next = ((current + step) % count + count) % count;
-    SendMessageW(tabs, TCM_SETCURSEL, static_cast<WPARAM>(next), 0);
-    // As a click on a tab does: the tab control takes the focus, which would
-    // otherwise stay on a control of the page just hidden.
-    SendMessageW(m_hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(tabs), TRUE);
-    m_dialog.WindowCommand(tabId, Notification::SelectionChanged);
-    return true;
+    return m_hwnd && ::IsWindowVisible(m_hwnd);
 }
 
-// The keyboard focus never stays on a page that is hidden: it moves into the
-// page that is shown instead, so that keys typed after a tab turn land on
-// the page the user sees.
-void Win32DialogWindow::Show(bool show)
-{
-    if (!m_hwnd)
-        return;
-    const bool hadFocus = IsChild(m_hwnd, GetFocus()) != FALSE;
-    ::ShowWindow(m_hwnd, show ? SW_SHOW : SW_HIDE);
-    if ((GetWindowLongPtrW(m_hwnd, GWL_STYLE) & WS_CHILD) == 0)
-        return;
-    if (show) {
-        HWND focused = GetFocus();
-        if (!focused || !IsWindowVisible(focused))
-            FocusFirstControl();
-    } else if (hadFocus) {
-        for (HWND sibling = GetWindow(GetParent(m_hwnd), GW_CHILD); sibling; sibling = GetWindow(sibling, GW_HWNDNEXT)) {
-            Win32DialogWindow* page = FromHandle(sibling);
-            if (page && page != this && IsWindowVisible(sibling)) {
-                page->FocusFirstControl();
-                break;
-            }
-        }
-    }
-}
-
-void Win32DialogWindow::FocusFirstControl()
-{
-    if (HWND first = GetNextDlgTabItem(m_hwnd, nullptr, FALSE))
-        SendMessageW(GetAncestor(m_hwnd, GA_ROOT), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
-}
-
-bool Win32DialogWindow::IsVisible() const
-{
-    return m_hwnd && IsWindowVisible(m_hwnd);
-}
-
-void Win32DialogWindow::Move(const PixelRect& rect)
+void Win32DialogWindow::MoveWindow(const PixelRect& rect)
 {
     if (m_hwnd)
         ::MoveWindow(m_hwnd, rect.x, rect.y, rect.width, rect.height, TRUE);
@@ -387,18 +328,57 @@ PixelRect Win32DialogWindow::ItemRect(int controlId) const
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-void Win32DialogWindow::SetItemText(int controlId, std::string_view text)
+// A page has no caption bar: its title is the name a screen reader
+// announces for it.
+void Win32DialogWindow::SetWindowText(std::string_view title)
+{
+    if (m_hwnd)
+        SetWindowTextW(m_hwnd, win32::Widen(title).c_str());
+}
+
+bool Win32DialogWindow::HasFocus() const
+{
+    return m_hwnd && IsChild(m_hwnd, GetFocus());
+}
+
+bool Win32DialogWindow::FocusIsVisible() const
+{
+    HWND focused = GetFocus();
+    return m_hwnd && focused && ::IsWindowVisible(focused);
+}
+
+int Win32DialogWindow::FocusedItem() const
+{
+    HWND focused = GetFocus();
+    return m_hwnd && focused && GetParent(focused) == m_hwnd ? GetDlgCtrlID(focused) : 0;
+}
+
+void Win32DialogWindow::FocusFirstControl()
+{
+    if (!m_hwnd)
+        return;
+    if (HWND first = GetNextDlgTabItem(m_hwnd, nullptr, FALSE))
+        SendMessageW(GetAncestor(m_hwnd, GA_ROOT), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+}
+
+void Win32DialogWindow::GotoItem(int controlId)
 {
     HWND item = Item(controlId);
     if (!item)
         return;
-    SetWindowTextW(item, win32::Widen(text).c_str());
-    const ControlTemplate* control = m_dialog.Template().Find(controlId);
-    if (control && control->kind == ControlKind::Static)
-        FitTextIntoBox(item);
+    SendMessageW(m_hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(item), TRUE);
+    const ControlTemplate* control = m_events.Template().Find(controlId);
+    if (control && control->kind == ControlKind::Edit)
+        SendMessageW(item, EM_SETSEL, 0, -1);
 }
 
-std::string Win32DialogWindow::ItemText(int controlId) const
+void Win32DialogWindow::SetItemText(int controlId, std::string_view text)
+{
+    if (HWND item = Item(controlId))
+        SetWindowTextW(item, win32::Widen(text).c_str());
+}
+
+std::string Win32DialogWindow::GetItemText(int controlId) const
 {
     return WindowText(Item(controlId));
 }
@@ -427,21 +407,77 @@ void Win32DialogWindow::SetChecked(int controlId, bool checked)
         SendMessageW(item, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void Win32DialogWindow::GotoItem(int controlId)
+void Win32DialogWindow::SetAccessibleName(const ControlTemplate& control, std::string_view name)
 {
-    HWND item = Item(controlId);
-    if (!item)
-        return;
-    SendMessageW(m_hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(item), TRUE);
-    const ControlTemplate* control = m_dialog.Template().Find(controlId);
-    if (control && control->kind == ControlKind::Edit)
-        SendMessageW(item, EM_SETSEL, 0, -1);
+    if (HWND item = Control(control))
+        win32::SetAccessibleName(item, win32::Widen(name));
 }
 
-void Win32DialogWindow::SetAccessibleName(int controlId, std::string_view name)
+double Win32DialogWindow::TextRoom(const ControlTemplate& label) const
 {
-    if (HWND item = Item(controlId))
-        win32::SetAccessibleName(item, win32::Widen(name));
+    HWND item = Control(label);
+    RECT client{};
+    if (item)
+        GetClientRect(item, &client);
+    return client.right;
+}
+
+HFONT Win32DialogWindow::DialogFont() const
+{
+    return m_hwnd ? reinterpret_cast<HFONT>(SendMessageW(m_hwnd, WM_GETFONT, 0, 0)) : nullptr;
+}
+
+HFONT Win32DialogWindow::FontFor(const TextStyle& style) const
+{
+    HFONT dialogFont = DialogFont();
+    if (style.pixelSize == 0 || !dialogFont)
+        return dialogFont;
+    HFONT& smaller = m_fittingFonts[style.pixelSize];
+    if (!smaller) {
+        LOGFONTW shape{};
+        GetObjectW(dialogFont, sizeof shape, &shape);
+        shape.lfHeight = -style.pixelSize;
+        shape.lfWidth = 0;
+        smaller = CreateFontIndirectW(&shape);
+    }
+    return smaller ? smaller : dialogFont;
+}
+
+double Win32DialogWindow::MeasureText(const ControlTemplate&, std::string_view text, const TextStyle& style) const
+{
+    HFONT font = FontFor(style);
+    return font ? win32::SpacedTextWidth(font, win32::Widen(text), style.letterSpacing) : 0;
+}
+
+// The height of the font's em square, as a negative lfHeight gives it (the
+// dialog manager makes its fonts so); a positive one is the cell height,
+// which includes the internal leading.
+int Win32DialogWindow::FontPixelSize() const
+{
+    HFONT font = DialogFont();
+    LOGFONTW shape{};
+    if (!font || !GetObjectW(font, sizeof shape, &shape))
+        return 0;
+    if (shape.lfHeight <= 0)
+        return -shape.lfHeight;
+    HDC dc = GetDC(m_hwnd);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(m_hwnd, dc);
+    return metrics.tmHeight - metrics.tmInternalLeading;
+}
+
+void Win32DialogWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style)
+{
+    HWND item = Control(label);
+    if (!item)
+        return;
+    win32::SetLetterSpacing(item, style.letterSpacing);
+    HFONT font = FontFor(style);
+    if (font && reinterpret_cast<HFONT>(SendMessageW(item, WM_GETFONT, 0, 0)) != font)
+        SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 void Win32DialogWindow::ComboReset(int controlId)
@@ -521,13 +557,17 @@ int Win32DialogWindow::TabItemCount(int controlId) const
     return item ? static_cast<int>(SendMessageW(item, TCM_GETITEMCOUNT, 0, 0)) : 0;
 }
 
-PixelRect Win32DialogWindow::TabLabelRect(int controlId, int index) const
+// The tab control's display area: its client rectangle less the tab names
+// and its frame, as the control itself works it out.
+PixelRect Win32DialogWindow::TabPageArea(int controlId) const
 {
     HWND item = Item(controlId);
-    RECT rect{};
-    if (!item || !SendMessageW(item, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect)))
+    if (!item)
         return {};
-    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+    RECT area;
+    GetClientRect(item, &area);
+    SendMessageW(item, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+    return {area.left, area.top, area.right - area.left, area.bottom - area.top};
 }
 
 void Win32DialogWindow::AppendWindowMenuItem(int command, std::string_view text)
@@ -538,15 +578,7 @@ void Win32DialogWindow::AppendWindowMenuItem(int command, std::string_view text)
     if (m_windowMenuCommands.empty())
         AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(command), win32::Widen(text).c_str());
-    m_windowMenuCommands.push_back(command & 0xFFF0);
-}
-
-// A page has no caption bar: its title is the name a screen reader
-// announces for it.
-void Win32DialogWindow::SetTitle(std::string_view title)
-{
-    if (m_hwnd)
-        SetWindowTextW(m_hwnd, win32::Widen(title).c_str());
+    m_windowMenuCommands.push_back(static_cast<int>(static_cast<WPARAM>(command) & kSystemCommandBits));
 }
 
 void Win32DialogWindow::SetProgramIcon()
@@ -565,11 +597,11 @@ void Win32DialogWindow::SetProgramIcon()
     SendMessageW(m_hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon));
 }
 
-void Win32DialogWindow::MessageBox(std::string_view text, MessageIcon icon)
+void Win32DialogWindow::MessageBox(std::string_view text, std::string_view caption, MessageIcon icon)
 {
     HWND owner = m_hwnd ? GetAncestor(m_hwnd, GA_ROOT) : nullptr;
     const UINT style = MB_OK | (icon == MessageIcon::Information ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
-    MessageBoxW(owner, win32::Widen(text).c_str(), win32::Widen(res::LoadString(res::IDS_APP_TITLE)).c_str(), style);
+    MessageBoxW(owner, win32::Widen(text).c_str(), win32::Widen(caption).c_str(), style);
 }
 
 } // namespace ui

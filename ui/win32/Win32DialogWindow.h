@@ -12,12 +12,18 @@ namespace ui {
 // A dialog's window made by the Windows dialog manager from the dialog's
 // template (see ExtendedDialogTemplate.h): standard controls, laid out in
 // dialog units of the template's font. The dialog procedure turns the
-// controls' notifications into Dialog::Window... calls; a modal run has its
-// own message loop (MessageLoop.h), which gives the dialogs the keys Escape
-// and Enter before the dialog manager's keyboard handling.
+// controls' notifications into DialogEvents calls; a modal run has its own
+// message loop (MessageLoop.h), which offers the dialogs their keys before
+// the dialog manager's keyboard handling. Escape and Enter that no dialog
+// takes keep the dialog manager's own meaning.
+//
+// Ownership: this object belongs to its Dialog. Its window is destroyed with
+// its parent window, or by this object's destructor if it is still there;
+// the window stops leading to this object before that, so nothing calls
+// back into an object that is going.
 class Win32DialogWindow final : public DialogWindow {
 public:
-    explicit Win32DialogWindow(Dialog& dialog);
+    explicit Win32DialogWindow(DialogEvents& events);
     ~Win32DialogWindow() override;
     Win32DialogWindow(const Win32DialogWindow&) = delete;
     Win32DialogWindow& operator=(const Win32DialogWindow&) = delete;
@@ -25,33 +31,45 @@ public:
     // The program's dialog window with this handle, or nullptr for any
     // other window.
     static Win32DialogWindow* FromHandle(HWND window);
+    // The program's dialog window that holds this window (a control, or the
+    // dialog itself), or nullptr.
+    static Win32DialogWindow* Holding(HWND window);
 
     HWND Handle() const { return m_hwnd; }
     HWND Item(int controlId) const;
-    Dialog& DialogObject() const { return m_dialog; }
+    DialogEvents& Events() const { return m_events; }
+    // For tests: the letter spacing a label draws its text with.
+    double LetterSpacing(int controlId) const;
 
-    // Turns the dialog's tab control by `step` tabs, round, as a click on
-    // the tab would; false when the dialog has no tab control.
-    bool TurnTabs(int step);
+    bool Create(DialogWindow* parent, int hostControlId) override;
+    int DoModal(DialogWindow* owner) override;
+    void EndDialog(int result) override;
+    bool HasWindow() const override { return m_hwnd != nullptr; }
 
-    void Create(DialogWindow* parent, int hostControlId) override;
-    int RunModal(DialogWindow* owner) override;
-    void End(int result) override;
-    bool Exists() const override { return m_hwnd != nullptr; }
-
-    void Show(bool show) override;
-    bool IsVisible() const override;
-    void Move(const PixelRect& rect) override;
+    void ShowWindow(bool show) override;
+    bool IsWindowVisible() const override;
+    void MoveWindow(const PixelRect& rect) override;
     PixelRect ItemRect(int controlId) const override;
+    void SetWindowText(std::string_view title) override;
+
+    bool HasFocus() const override;
+    bool FocusIsVisible() const override;
+    int FocusedItem() const override;
+    void FocusFirstControl() override;
+    void GotoItem(int controlId) override;
 
     void SetItemText(int controlId, std::string_view text) override;
-    std::string ItemText(int controlId) const override;
+    std::string GetItemText(int controlId) const override;
     void EnableItem(int controlId, bool enable) override;
     bool IsItemEnabled(int controlId) const override;
     bool IsChecked(int controlId) const override;
     void SetChecked(int controlId, bool checked) override;
-    void GotoItem(int controlId) override;
-    void SetAccessibleName(int controlId, std::string_view name) override;
+
+    void SetAccessibleName(const ControlTemplate& control, std::string_view name) override;
+    double TextRoom(const ControlTemplate& label) const override;
+    double MeasureText(const ControlTemplate& label, std::string_view text, const TextStyle& style) const override;
+    int FontPixelSize() const override;
+    void SetTextStyle(const ControlTemplate& label, const TextStyle& style) override;
 
     void ComboReset(int controlId) override;
     void ComboAdd(int controlId, std::string_view item) override;
@@ -64,39 +82,39 @@ public:
     int TabGetCurSel(int controlId) const override;
     void TabSetCurSel(int controlId, int index) override;
     int TabItemCount(int controlId) const override;
-    PixelRect TabLabelRect(int controlId, int index) const override;
+    PixelRect TabPageArea(int controlId) const override;
 
     void AppendWindowMenuItem(int command, std::string_view text) override;
-    void SetTitle(std::string_view title) override;
     void SetProgramIcon() override;
-    void MessageBox(std::string_view text, MessageIcon icon) override;
+    void MessageBox(std::string_view text, std::string_view caption, MessageIcon icon) override;
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void MakeWindow(HWND parent);
-    void OnInitDialog();
-    void NameControls();
-    // Puts the focus on the first control that Tab reaches in this window.
-    void FocusFirstControl();
-    void FitTextIntoBox(HWND label);
+    bool MakeWindow(HWND parent);
+    void OnInitDialog(HWND window);
     void OnCommand(WPARAM wParam, LPARAM lParam);
     bool OnNotify(const NMHDR& header);
     bool OnSysCommand(WPARAM command);
     bool PaintIconWhileMinimized();
-    int TabControlId() const;
+    // The control made from this entry of the template, or nullptr.
+    HWND Control(const ControlTemplate& control) const;
+    HFONT DialogFont() const;
+    // The dialog's font for a text style's pixel size.
+    HFONT FontFor(const TextStyle& style) const;
 
-    Dialog& m_dialog;
+    DialogEvents& m_events;
     HWND m_hwnd = nullptr;
+    std::vector<HWND> m_controls; // in template order
     bool m_runningModal = false;
     bool m_ended = false;
     int m_result = kIdCancel;
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
     std::vector<int> m_windowMenuCommands;
-    // Smaller fonts made for labels whose text is wider than their box, by
-    // font height; deleted with the window.
-    std::map<int, HFONT> m_fittingFonts;
+    // The dialog's font in the smaller sizes that labels took to fit their
+    // texts, by pixel size; deleted with this object, after the window.
+    mutable std::map<int, HFONT> m_fittingFonts;
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 // Runs the page tests on the Windows dialog manager, set up as the program
 // sets it up: every common control class registered first, and the
 // program's title on message boxes.
+#include "res/ResourceIds.h"
 #include "res/Strings.h"
 #include "ui/Dialog.h"
 #include "ui/win32/WindowsApi.h"

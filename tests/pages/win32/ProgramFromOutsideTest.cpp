@@ -4,6 +4,8 @@
 // 1049; changing the tab control's selection turns the page as a click does;
 // the pages are child dialogs of the tab control holding their template
 // control numbers; messages are standard message boxes captioned "모아셈".
+#include "OtherProcess.h"
+
 #include "ui/win32/Utf16.h"
 #include "ui/win32/WindowsApi.h"
 
@@ -14,61 +16,9 @@
 
 namespace {
 
-using ui::win32::Narrow;
 using ui::win32::Widen;
 
-constexpr DWORD kPatienceMs = 20000;
-
-std::string ClassOf(HWND window)
-{
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return Narrow(name);
-}
-
-std::string TextOf(HWND window)
-{
-    wchar_t text[512] = {};
-    SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, kPatienceMs, nullptr);
-    return Narrow(text);
-}
-
-struct Search {
-    DWORD process;
-    std::string caption;
-    HWND except;
-    HWND found = nullptr;
-};
-
-// A visible dialog of the process with this caption.
-HWND FindDialog(DWORD process, const std::string& caption, HWND except = nullptr)
-{
-    Search search{process, caption, except};
-    const DWORD until = GetTickCount() + kPatienceMs;
-    while (!search.found && GetTickCount() < until) {
-        EnumWindows(
-            [](HWND window, LPARAM data) -> BOOL {
-                auto& wanted = *reinterpret_cast<Search*>(data);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                if (owner != wanted.process || window == wanted.except || !IsWindowVisible(window)
-                    || ClassOf(window) != "#32770" || TextOf(window) != wanted.caption)
-                    return TRUE;
-                wanted.found = window;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        if (!search.found)
-            Sleep(20);
-    }
-    return search.found;
-}
-
-// Waits until the program has handled everything sent so far.
-void Sync(HWND window)
-{
-    SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kPatienceMs, nullptr);
-}
+using namespace pagetest::outside;
 
 class ProgramFromOutside : public ::testing::Test {
 protected:
@@ -162,7 +112,7 @@ TEST_F(ProgramFromOutside, ReportsABadEntryInAStandardMessageBox)
 
     HWND box = FindDialog(m_process.dwProcessId, "모아셈", m_main);
     ASSERT_NE(box, nullptr) << "no message box";
-    EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)), "숫자를 입력하십시오.");
+    EXPECT_EQ(TextOf(GetDlgItem(box, kMessageTextId)), "숫자를 입력하십시오.");
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     Sync(m_main);
     EXPECT_EQ(TextOf(GetDlgItem(pages[0], 1036)), "0");

@@ -4,6 +4,7 @@
 // dispatch while an action waits for them to close.
 #include "../UserDriver.h"
 
+#include "res/ResourceIds.h"
 #include "ui/win32/MessageLoop.h"
 #include "ui/win32/Utf16.h"
 #include "ui/win32/Win32DialogWindow.h"
@@ -368,11 +369,15 @@ private:
             s_active->Watch();
     }
 
-    // The modal window on top: visible, enabled and a dialog, other than the
-    // program's main window.
+    // The modal window on top: visible, enabled and a dialog, other than
+    // the program's own windows (the main window, or a test's dialog) that
+    // no user action closes here. The About box is one to close.
     static BOOL CALLBACK FindModal(HWND window, LPARAM found)
     {
         if (!IsWindowVisible(window) || !IsWindowEnabled(window) || ClassOf(window) != L"#32770")
+            return TRUE;
+        const Win32DialogWindow* ours = Win32DialogWindow::FromHandle(window);
+        if (ours && ours->Events().Template().id != res::IDD_ABOUTBOX)
             return TRUE;
         *reinterpret_cast<HWND*>(found) = window;
         return FALSE;
@@ -385,8 +390,6 @@ private:
         if (!modal)
             return;
         const Win32DialogWindow* ours = Win32DialogWindow::FromHandle(modal);
-        if (ours && ours->DialogObject().Template().id != res::IDD_ABOUTBOX)
-            return; // the main window, which no user action closes here
         auto [entry, isNew] = m_watched.try_emplace(modal, Watched{m_shown.size()});
         if (isNew)
             m_shown.push_back(Describe(modal, ours));

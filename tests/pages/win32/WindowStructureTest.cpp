@@ -5,6 +5,7 @@
 #include "PageTest.h"
 
 #include "res/DialogTemplates.h"
+#include "res/ResourceIds.h"
 #include "ui/CAboutDlg.h"
 #include "ui/win32/Utf16.h"
 #include "ui/win32/Win32DialogWindow.h"
@@ -14,6 +15,8 @@
 #include <oleacc.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pagetest {
 namespace {
@@ -96,8 +99,14 @@ TEST_F(WindowStructure, PagesAreChildDialogsOfTheTabControl)
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(ClassOf(tabs), "SysTabControl32");
     EXPECT_TRUE(HasExStyle(tabs, WS_EX_CONTROLPARENT));
-    RECT tabRect;
-    GetWindowRect(tabs, &tabRect);
+    // Where the tab control keeps its pages: its client area less its tab
+    // names and frame, as it says itself.
+    RECT pageArea;
+    GetClientRect(tabs, &pageArea);
+    const RECT tabClient = pageArea;
+    SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&pageArea));
+    RECT firstTab{};
+    ASSERT_TRUE(SendMessageW(tabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&firstTab)));
 
     for (const ui::Dialog* page : {static_cast<const ui::Dialog*>(&Efficiency()),
                                    static_cast<const ui::Dialog*>(&Attack()),
@@ -109,14 +118,28 @@ TEST_F(WindowStructure, PagesAreChildDialogsOfTheTabControl)
         EXPECT_TRUE(HasStyle(window, WS_CHILD | WS_BORDER)) << id;
         EXPECT_TRUE(HasExStyle(window, WS_EX_CONTROLPARENT)) << id;
 
-        // 22 pixels below the tab control's top, as large as the whole control.
+        // The page fills that area: below the tab names, inside the frame.
         RECT pageRect;
         GetWindowRect(window, &pageRect);
         MapWindowPoints(HWND_DESKTOP, tabs, reinterpret_cast<POINT*>(&pageRect), 2);
-        EXPECT_EQ(pageRect.left, 0) << id;
-        EXPECT_EQ(pageRect.top, 22) << id;
-        EXPECT_EQ(pageRect.right - pageRect.left, tabRect.right - tabRect.left) << id;
-        EXPECT_EQ(pageRect.bottom - pageRect.top, tabRect.bottom - tabRect.top) << id;
+        EXPECT_EQ(pageRect.left, pageArea.left) << id;
+        EXPECT_EQ(pageRect.top, pageArea.top) << id;
+        EXPECT_EQ(pageRect.right, pageArea.right) << id;
+        EXPECT_EQ(pageRect.bottom, pageArea.bottom) << id;
+        EXPECT_GE(pageRect.top, firstTab.bottom) << id;
+        EXPECT_GT(pageRect.left, tabClient.left) << id;
+        EXPECT_LT(pageRect.right, tabClient.right) << id;
+        EXPECT_LT(pageRect.bottom, tabClient.bottom) << id;
+        // And every control of the page is inside it, whole.
+        RECT pageClient;
+        GetClientRect(window, &pageClient);
+        for (HWND control = GetWindow(window, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+            RECT controlRect;
+            GetWindowRect(control, &controlRect);
+            MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&controlRect), 2);
+            EXPECT_LE(controlRect.right, pageClient.right) << "page " << id << " control " << GetDlgCtrlID(control);
+            EXPECT_LE(controlRect.bottom, pageClient.bottom) << "page " << id << " control " << GetDlgCtrlID(control);
+        }
 
         for (const ui::ControlTemplate& control : page->Template().controls) {
             if (control.id == ui::kUnaddressed)
@@ -249,46 +272,143 @@ TEST_F(WindowStructure, PagesAndTheAboutIconHaveNames)
     EXPECT_EQ(AccessibleNameOf(icon), "모아셈 아이콘");
 }
 
-// The width of a label's text in the font the label now uses.
-int TextWidthIn(HWND label)
+HWND LabelOf(const ui::Dialog& page, int label)
+{
+    return GetDlgItem(HandleOf(page), label);
+}
+
+// How a label now draws its text: its font, and the letter spacing it adds.
+struct DrawnText {
+    HFONT font = nullptr;
+    double letterSpacing = 0;
+};
+
+DrawnText DrawnTextOf(const ui::Dialog& page, int label)
+{
+    return {reinterpret_cast<HFONT>(SendMessageW(LabelOf(page, label), WM_GETFONT, 0, 0)),
+            static_cast<const ui::Win32DialogWindow&>(page.Window()).LetterSpacing(label)};
+}
+
+// The width of a label's text as it draws it: the text's extent in the
+// label's font, with the spacing between each two characters.
+double DrawnWidthOf(const ui::Dialog& page, int label)
 {
     wchar_t text[256] = {};
-    const int length = GetWindowTextW(label, text, 256);
-    HDC dc = GetDC(label);
-    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    const int length = GetWindowTextW(LabelOf(page, label), text, 256);
+    const DrawnText drawn = DrawnTextOf(page, label);
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, drawn.font);
     SIZE size{};
     GetTextExtentPoint32W(dc, text, length, &size);
     SelectObject(dc, previous);
-    ReleaseDC(label, dc);
-    return size.cx;
+    ReleaseDC(nullptr, dc);
+    return size.cx + (length > 0 ? (length - 1) * drawn.letterSpacing : 0);
 }
 
-// The longest results are shown whole: the label takes a smaller size of the
-// dialog's font while its text is too wide, and the dialog's font again for
-// a text that fits.
+int RoomOf(const ui::Dialog& page, int label)
+{
+    RECT box;
+    GetClientRect(LabelOf(page, label), &box);
+    return box.right;
+}
+
+struct LongText {
+    ui::Dialog* page;
+    int label;
+    const char* text;
+};
+
+// The longest results are shown whole: the label sets its letters closer,
+// or takes a smaller size of the dialog's font, while its text is too wide,
+// and the dialog's font with its own spacing again for a text that fits.
 TEST_F(WindowStructure, LongResultsAreShownWhole)
 {
-    struct Case {
-        ui::Dialog* page;
-        int label;
-        const char* text;
-    };
-    const Case cases[] = {
+    const LongText cases[] = {
         {&Attack(), res::IDC_ATK_RESULT, "계산된 공격력(마력) : 1999999980"},
         {&Attack(), res::IDC_ATK_RESULT, "계산된 공격력(마력) : 2147483647"},
         {&Efficiency(), 1014, "방무 +1000006055.71930%"},
+        {&StatPercent(), res::IDC_STAT_RESULT, "계산된 스탯퍼 수치 : -2147483648%"},
     };
-    for (const Case& c : cases) {
+    for (const LongText& c : cases) {
         c.page->SetItemText(c.label, c.text);
-        HWND label = GetDlgItem(HandleOf(*c.page), c.label);
-        RECT box;
-        GetClientRect(label, &box);
         EXPECT_EQ(c.page->GetItemText(c.label), c.text);
-        EXPECT_LE(TextWidthIn(label), box.right) << c.text;
+        EXPECT_LE(DrawnWidthOf(*c.page, c.label), RoomOf(*c.page, c.label)) << c.text;
     }
     Attack().SetItemText(res::IDC_ATK_RESULT, "계산된 공격력(마력) : 92");
-    HWND label = GetDlgItem(HandleOf(Attack()), res::IDC_ATK_RESULT);
-    EXPECT_EQ(SendMessageW(label, WM_GETFONT, 0, 0), SendMessageW(HandleOf(Attack()), WM_GETFONT, 0, 0));
+    const DrawnText drawn = DrawnTextOf(Attack(), res::IDC_ATK_RESULT);
+    EXPECT_EQ(reinterpret_cast<LRESULT>(drawn.font), SendMessageW(HandleOf(Attack()), WM_GETFONT, 0, 0));
+    EXPECT_EQ(drawn.letterSpacing, 0);
+}
+
+// The columns of a label's picture that hold any of its text's pixels:
+// the first and one past the last, or {0, 0} for none.
+std::pair<int, int> InkColumns(HWND label)
+{
+    RECT box;
+    GetClientRect(label, &box);
+    HDC screen = GetDC(label);
+    const COLORREF background = GetPixel(screen, 0, 0);
+    int first = -1;
+    int end = 0;
+    for (int x = 0; x < box.right; ++x) {
+        for (int y = 0; y < box.bottom; ++y) {
+            if (GetPixel(screen, x, y) != background) {
+                if (first < 0)
+                    first = x;
+                end = x + 1;
+                break;
+            }
+        }
+    }
+    ReleaseDC(label, screen);
+    return first < 0 ? std::pair(0, 0) : std::pair(first, end);
+}
+
+// A label with its letters set closer draws them so itself: its whole text,
+// narrower than the font sets it, inside its box.
+TEST_F(WindowStructure, LettersSetCloserAreDrawnCloser)
+{
+    ChooseTab(1);
+    HWND label = LabelOf(Attack(), res::IDC_ATK_RESULT);
+    const auto dialogFont = reinterpret_cast<HFONT>(SendMessageW(HandleOf(Attack()), WM_GETFONT, 0, 0));
+    // A result a little too wide for the label in the font's own spacing.
+    std::string text;
+    for (const char* candidate : {"계산된 공격력(마력) : 99999999", "계산된 공격력(마력) : 999999999",
+                                  "계산된 공격력(마력) : 1999999980", "계산된 공격력(마력) : 2147483647"}) {
+        Attack().SetItemText(res::IDC_ATK_RESULT, candidate);
+        const DrawnText drawn = DrawnTextOf(Attack(), res::IDC_ATK_RESULT);
+        if (drawn.letterSpacing < 0 && drawn.font == dialogFont) {
+            text = candidate;
+            break;
+        }
+    }
+    ASSERT_FALSE(text.empty()) << "no result was set closer";
+    const double spacing = DrawnTextOf(Attack(), res::IDC_ATK_RESULT).letterSpacing;
+    RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const auto [first, end] = InkColumns(label);
+
+    const std::wstring wide = ui::win32::Widen(text);
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, dialogFont);
+    SIZE natural{};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &natural);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    const double closer = natural.cx + (static_cast<double>(wide.size()) - 1) * spacing;
+
+    const int room = RoomOf(Attack(), res::IDC_ATK_RESULT);
+    EXPECT_GT(natural.cx, room) << text;
+    EXPECT_LE(end, room) << text;
+    // The ink spans the text set closer, less the side bearings of its
+    // first and last characters.
+    EXPECT_LE(end - first, closer + 1) << text;
+    EXPECT_GE(end - first, closer - 4) << text;
+
+    // Disabled, it is drawn in grey, and still set closer.
+    const std::vector<std::uint32_t> enabled = User().PictureAround(Attack(), res::IDC_ATK_RESULT);
+    Attack().EnableItem(res::IDC_ATK_RESULT, false);
+    EXPECT_NE(User().PictureAround(Attack(), res::IDC_ATK_RESULT), enabled);
+    EXPECT_EQ(InkColumns(label), std::pair(first, end));
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/win32/WindowsApi.h"
+
+#include <string>
+
+// Looking at another process's windows from outside, as automation tools
+// do: through window messages only, with patience for a program that is
+// still starting.
+namespace pagetest::outside {
+
+inline constexpr DWORD kPatienceMs = 20000;
+// The text control of a standard message box.
+inline constexpr int kMessageTextId = 0xFFFF;
+
+std::string ClassOf(HWND window);
+std::string TextOf(HWND window);
+
+// A visible dialog of the process with this caption, other than `except`;
+// nullptr when none shows within the patience.
+HWND FindDialog(DWORD process, const std::string& caption, HWND except = nullptr);
+
+// Waits until the window's thread has handled everything sent so far.
+void Sync(HWND window);
+
+} // namespace pagetest::outside
