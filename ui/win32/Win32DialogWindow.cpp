@@ -135,7 +135,7 @@ bool Win32DialogWindow::MakeWindow(HWND parent)
     return m_hwnd != nullptr;
 }
 
-int Win32DialogWindow::DoModal(DialogWindow* owner)
+std::optional<int> Win32DialogWindow::DoModal(DialogWindow* owner)
 {
     HWND ownerWindow = nullptr;
     if (owner) {

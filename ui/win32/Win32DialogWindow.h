@@ -42,7 +42,7 @@ public:
     double LetterSpacing(int controlId) const;
 
     bool Create(DialogWindow* parent, int hostControlId) override;
-    int DoModal(DialogWindow* owner) override;
+    std::optional<int> DoModal(DialogWindow* owner) override;
     void EndDialog(int result) override;
     bool HasWindow() const override { return m_hwnd != nullptr; }
 
