@@ -36,11 +36,11 @@ const MIME_TYPES = {
 // Serves `folder` under `subPath` (a site is published in some folder of a
 // host, so it must use relative addresses only). Give `port` to serve again
 // where a stopped server was. Sends an ETag and answers "not modified", as
-// static hosts do. `served` counts the bytes of file bodies sent, also those
-// that a service worker fetches, which the page's network events miss.
+// static hosts do. `served` lists the files sent whole ({path, bytes}), also
+// those that a service worker fetches, which the page's network events miss.
 export async function serve(folder, { subPath = "/", port = 0 } = {}) {
   const root = resolve(folder);
-  const site = { served: 0 };
+  const site = { served: [] };
 
   async function fileFor(request) {
     const path = decodeURIComponent(new URL(request.url, "http://host").pathname);
@@ -68,7 +68,7 @@ export async function serve(folder, { subPath = "/", port = 0 } = {}) {
         ETag: found.etag,
       });
       createReadStream(found.file).pipe(response);
-      site.served += found.size;
+      site.served.push({ path: found.file.slice(root.length + 1), bytes: found.size });
     }
   });
   await new Promise((done, fail) => server.once("error", fail).listen(port, "127.0.0.1", done));
