@@ -112,7 +112,10 @@ async function clickToLabel(browser, server, count) {
 
 async function filesOf(dir) {
   const entries = await readdir(dir, { recursive: true, withFileTypes: true });
-  return entries.filter((entry) => entry.isFile()).map((entry) => relative(dir, join(entry.parentPath ?? entry.path, entry.name))).sort();
+  return entries
+    .filter((entry) => entry.isFile())
+    .map((entry) => relative(dir, join(entry.parentPath ?? entry.path, entry.name)))
+    .sort();
 }
 
 const brotliSize = (bytes) =>
@@ -148,11 +151,10 @@ try {
       ["site_first_paint_ms", round, result.site.paint],
       ["site_usable_ms", round, result.site.usable],
       ["site_transferred_bytes", round, result.site.transferred],
-      ["site_served_bytes", round, result.site.served.reduce((sum, file) => sum + file.bytes, 0)]
+      ["site_served_bytes", round, result.site.served.reduce((total, file) => total + file.bytes, 0)]
     );
-    process.stderr.write(`\rround ${round}/${rounds}`);
+    if (process.stderr.isTTY) process.stderr.write(`round ${round}/${rounds}\r`);
   }
-  process.stderr.write("\n");
   clicks = await clickToLabel(browser, site, CLICKS);
   clicks.forEach((ms, i) => rows.push(["click_to_label_ms", i + 1, ms]));
 } finally {
@@ -163,46 +165,50 @@ try {
 }
 
 // The report.
-const ms = (value) => `${value.toFixed(1)} ms`;
+const sum = (files) => files.reduce((total, file) => total + file.bytes, 0);
+const kb = (bytes) => `${(bytes / 1000).toFixed(1)} KB`;
+const ms = (digits) => (value) => `${value.toFixed(digits)} ms`;
 const spread = (values, format) => {
   const [q1, mid, q3] = quartiles(values);
   return `${format(mid).padStart(10)}   (${format(q1)} – ${format(q3)})`;
 };
-const verdict = (ok) => (ok ? "met" : "NOT met");
-const kb = (bytes) => `${(bytes / 1000).toFixed(1)} KB`;
+const goal = (value, limit, text) => `goal ≤ ${text}: ${value <= limit ? "met" : "NOT met"}`;
+
+console.log(`web benchmark of ${folder}: ${rounds} rounds of first visits in fresh contexts,`);
+console.log(`load average ${loadavg()[0].toFixed(2)} on ${cpus().length} cores`);
+console.log(`                        median   (quartiles)`);
+console.log(`first paint, static  ${spread(byRound.map((r) => r.floor.paint), ms(1))}`);
+console.log(`first paint, site    ${spread(byRound.map((r) => r.site.paint), ms(1))}`);
+console.log(`Calculate usable     ${spread(byRound.map((r) => r.site.usable), ms(1))}`);
 
 const paintRatio = median(byRound.map((r) => r.site.paint / r.floor.paint));
 const usableRatio = median(byRound.map((r) => r.site.usable / r.floor.paint));
-console.log(`web benchmark of ${folder}: ${rounds} rounds, first visits in fresh contexts;`);
-console.log(`load average ${loadavg()[0].toFixed(2)} on ${cpus().length} cores`);
-console.log(`                        median   (quartiles)`);
-console.log(`first paint, static  ${spread(byRound.map((r) => r.floor.paint), ms)}`);
-console.log(`first paint, site    ${spread(byRound.map((r) => r.site.paint), ms)}`);
-console.log(`Calculate usable     ${spread(byRound.map((r) => r.site.usable), ms)}`);
 console.log(`site / static, median of the rounds' ratios:`);
-console.log(`  first paint                    ${paintRatio.toFixed(2)}×   goal ≤ ${GOALS.paint.toFixed(1)}×: ${verdict(paintRatio <= GOALS.paint)}`);
-console.log(`  usable (to the static's paint) ${usableRatio.toFixed(2)}×   goal ≤ ${GOALS.usable.toFixed(1)}×: ${verdict(usableRatio <= GOALS.usable)}`);
+const ratio = (value, limit) => `${value.toFixed(2)}×   ${goal(value, limit, `${limit.toFixed(1)}×`)}`;
+console.log(`  first paint                      ${ratio(paintRatio, GOALS.paint)}`);
+console.log(`  usable, to the static's paint    ${ratio(usableRatio, GOALS.usable)}`);
 
-const firstServed = byRound.at(-1).site.served;
-const firstFiles = new Set(firstServed.map((file) => file.path));
+const firstVisitFiles = byRound.at(-1).site.served;
+const firstVisitPaths = new Set(firstVisitFiles.map((file) => file.path));
 console.log(`first visit of the site:`);
-console.log(`  ${kb(median(byRound.map((r) => r.site.transferred)))} over the page's connection (encoded, headers included)`);
-console.log(
-  `  ${kb(firstServed.reduce((sum, file) => sum + file.bytes, 0))} served in all, the service worker's and the browser's own fetches included: ${firstServed.map((file) => file.path).join(" ")}`
-);
+console.log(`  ${kb(median(byRound.map((r) => r.site.transferred)))} over the page's connection (encoded, with headers)`);
+console.log(`  ${kb(sum(firstVisitFiles))} served, with the service worker's and the browser's own fetches:`);
+console.log(`    ${firstVisitFiles.map((file) => file.path).join(" ")}`);
 console.log(`brotli, quality 11, file by file (* on the first visit):`);
-let total = 0;
-let firstTotal = 0;
+const sizes = [];
 for (const path of await filesOf(folder)) {
   const bytes = await readFile(join(folder, path));
-  const size = brotliSize(bytes);
-  total += size;
-  if (firstFiles.has(path)) firstTotal += size;
-  console.log(`  ${firstFiles.has(path) ? "*" : " "} ${path.padEnd(34)} ${String(bytes.length).padStart(9)} → ${String(size).padStart(9)} bytes`);
+  sizes.push({ path, bytes: brotliSize(bytes), first: firstVisitPaths.has(path) });
+  const mark = firstVisitPaths.has(path) ? "*" : " ";
+  const [raw, brotli] = [bytes.length, sizes.at(-1).bytes].map((size) => String(size).padStart(9));
+  console.log(`  ${mark} ${path.padEnd(34)} ${raw} → ${brotli} bytes`);
 }
-console.log(`  all files ${kb(total)}; the first visit's ${kb(firstTotal)}   goal ≤ ${GOALS.firstVisitKB} KB: ${verdict(firstTotal <= GOALS.firstVisitKB * 1000)}`);
+const firstVisitBrotli = sum(sizes.filter((file) => file.first));
+const firstVisitGoal = goal(firstVisitBrotli, GOALS.firstVisitKB * 1000, `${GOALS.firstVisitKB} KB`);
+console.log(`  all files ${kb(sum(sizes))}; the first visit's ${kb(firstVisitBrotli)}   ${firstVisitGoal}`);
 const clickMedian = median(clicks);
-console.log(`click to label, ${CLICKS} clicks ${spread(clicks, (v) => `${v.toFixed(2)} ms`)}   goal ≤ ${GOALS.clickMs} ms: ${verdict(clickMedian <= GOALS.clickMs)}`);
+const clickGoal = goal(clickMedian, GOALS.clickMs, `${GOALS.clickMs} ms`);
+console.log(`click to label, ${CLICKS} clicks ${spread(clicks, ms(2))}   ${clickGoal}`);
 
 const csv = join(repo, "build/bench/web/measure.csv");
 await mkdir(join(repo, "build/bench/web"), { recursive: true });

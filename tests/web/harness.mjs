@@ -37,10 +37,11 @@ const MIME_TYPES = {
 // host, so it must use relative addresses only). Give `port` to serve again
 // where a stopped server was. Sends an ETag and answers "not modified", as
 // static hosts do. `served` lists the files sent whole ({path, bytes}), also
-// those that a service worker fetches, which the page's network events miss.
+// those that a service worker fetches, which the page's network events miss;
+// `missing` lists the addresses answered "not found".
 export async function serve(folder, { subPath = "/", port = 0 } = {}) {
   const root = resolve(folder);
-  const site = { served: [] };
+  const site = { served: [], missing: [] };
 
   async function fileFor(request) {
     const path = decodeURIComponent(new URL(request.url, "http://host").pathname);
@@ -58,6 +59,7 @@ export async function serve(folder, { subPath = "/", port = 0 } = {}) {
   const server = createServer(async (request, response) => {
     const found = await fileFor(request);
     if (!found) {
+      site.missing.push(request.url);
       response.writeHead(404, { "Content-Type": "text/plain" }).end("not found");
     } else if (request.headers["if-none-match"] === found.etag) {
       response.writeHead(304, { ETag: found.etag }).end();

@@ -106,7 +106,11 @@ try {
     await waitFor(page, MAIN);
   });
   await step("the service worker takes control of the page and keeps the site", async () => {
-    await waitUntil(page, () => navigator.serviceWorker.controller !== null, "no service worker controls the page");
+    await waitUntil(
+      page,
+      () => navigator.serviceWorker.controller !== null,
+      () => `no service worker controls the page; not found: ${server.missing.join(" ") || "nothing"}`
+    );
     const names = await cacheNames(page);
     expect(names.length === 1, `caches: ${names.join(", ")}`);
     keptPaths = await cachedPaths(page, names[0]);
@@ -114,7 +118,9 @@ try {
   });
 
   await server.stop();
-  await step(`with the server stopped, the page opens and Calculate shows ${RESULT_AT_START}`, () => opensAndCalculates(page));
+  await step(`with the server stopped, the page opens and Calculate shows ${RESULT_AT_START}`, () =>
+    opensAndCalculates(page)
+  );
   await page.setOfflineMode(true);
   await step("so it does with the browser offline", () => opensAndCalculates(page));
   await page.setOfflineMode(false);
