@@ -64,6 +64,8 @@ async function opensAndCalculates(page) {
   await waitFor(page, MAIN);
   expect((await titleOf(page)) === "모아셈", `title ${await titleOf(page)}`);
   await waitUntil(page, () => document.documentElement.dataset.ready === "1", "the app never took input (data-ready)");
+  const before = await page.$eval(RESULT, (label) => label.textContent);
+  expect(before !== RESULT_AT_START, `the result reads "${before}" before Calculate`);
   await typeInto(page, MAIN_STAT, "1000");
   await page.click(CALCULATE);
   await waitUntil(
