@@ -41,3 +41,9 @@ INSTALL_CHECK_PACKAGES=(xvfb xauth xdotool x11-utils)
 WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine fonts-nanum googletest
     libxrender1 libxi6 libxrandr2 libxcursor1 libxcomposite1 libxfixes3 libxinerama1 libxxf86vm1
     xvfb x11-utils xdotool)
+# What the web edition's font takes (scripts/make-web-font.sh and its test):
+# NanumGothic, and pyftsubset with WOFF2 (Brotli). python3-munkres stands in
+# for SciPy among fonttools' alternatives: 30 MB less to download.
+WEB_FONT_PACKAGES=(fonts-nanum fonttools python3-fonttools python3-brotli python3-munkres)
+# What the web edition's browser tests and benchmark add: Debian's Chromium.
+WEB_TEST_PACKAGES=(chromium)

@@ -1,0 +1,216 @@
+// Web edition benchmark: how the site's first paint and the moment it takes
+// input compare with a plain page of one line in the same font, what its
+// first visit downloads, and how long a Calculate takes to show its result.
+// Each load is a first visit: a fresh browser context with an empty cache.
+// Rounds alternate which of the two pages loads first.
+// Usage: node bench/web/measure.mjs SITE-FOLDER [ROUNDS]   (build/web, 20)
+import { cp, mkdir, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
+import { cpus, loadavg, tmpdir } from "node:os";
+import { join, relative } from "node:path";
+import { fileURLToPath } from "node:url";
+import { brotliCompressSync, constants } from "node:zlib";
+import { launch, serve, transferredBytes, typeInto } from "../../tests/web/harness.mjs";
+
+const GOALS = { paint: 1.3, usable: 2.0, firstVisitKB: 80, clickMs: 2 };
+const CLICKS = 20;
+const CALCULATE = '[data-dialog=CQuorinDlg] [data-control="1046"]';
+const MAIN_STAT = '[data-dialog=CQuorinDlg] [data-control="1038"]';
+const RESULT = '[data-dialog=CQuorinDlg] [data-control="1008"]';
+
+const repo = fileURLToPath(new URL("../..", import.meta.url));
+const folder = process.argv[2];
+const rounds = Number(process.argv[3] ?? 20);
+if (!folder || !(rounds > 0)) {
+  console.error("usage: node bench/web/measure.mjs SITE-FOLDER [ROUNDS]");
+  process.exit(2);
+}
+
+// [first quartile, median, third quartile], interpolating between ranks.
+function quartiles(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const at = (q) => {
+    const rank = q * (sorted.length - 1);
+    const low = Math.floor(rank);
+    return sorted[low] + (sorted[Math.min(low + 1, sorted.length - 1)] - sorted[low]) * (rank - low);
+  };
+  return [at(0.25), at(0.5), at(0.75)];
+}
+const median = (values) => quartiles(values)[1];
+
+// Records in the page, from its first moment: first contentful paint, and
+// when the app says it takes input (data-ready="1" on <html>).
+function recordMoments() {
+  window.quorinMoments = {};
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries())
+      if (entry.name === "first-contentful-paint") window.quorinMoments.paint = entry.startTime;
+  }).observe({ type: "paint", buffered: true });
+  new MutationObserver(() => {
+    if (document.documentElement.dataset.ready === "1") window.quorinMoments.usable ??= performance.now();
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ["data-ready"] });
+}
+
+// One first visit of `server`'s page in a fresh context. For the site, waits
+// for its service worker too, so that the files it fetches are counted.
+async function firstVisit(browser, server, { app }) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(recordMoments);
+    const servedBefore = server.served.length;
+    const transferred = await transferredBytes(page, server.url);
+    await page.waitForFunction(
+      (app) => window.quorinMoments.paint !== undefined && (!app || window.quorinMoments.usable !== undefined),
+      { timeout: 30000 },
+      app
+    );
+    if (app) {
+      await page.evaluate(() =>
+        Promise.race([navigator.serviceWorker?.ready, new Promise((done) => setTimeout(done, 10000))])
+      );
+    }
+    const moments = await page.evaluate(() => window.quorinMoments);
+    return { ...moments, transferred, served: server.served.slice(servedBefore) };
+  } finally {
+    await context.close();
+  }
+}
+
+// Milliseconds from the page receiving a click on Calculate to the result
+// label's text changing, for `count` clicks. The main stat box alternates
+// between two values so that each click changes the result.
+async function clickToLabel(browser, server, count) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(server.url, { waitUntil: "load" });
+    await page.waitForFunction(() => document.documentElement.dataset.ready === "1", { timeout: 30000 });
+    const times = [];
+    for (let i = 0; i < count; i++) {
+      await typeInto(page, MAIN_STAT, i % 2 ? "2000" : "1000");
+      await page.evaluate((selector) => {
+        const before = document.querySelector(selector)?.textContent;
+        window.quorinClick = new Promise((done) => {
+          let clickedAt;
+          addEventListener("click", () => (clickedAt = performance.now()), { capture: true, once: true });
+          const observer = new MutationObserver(() => {
+            if (document.querySelector(selector)?.textContent === before) return;
+            observer.disconnect();
+            done(performance.now() - clickedAt);
+          });
+          observer.observe(document, { subtree: true, childList: true, characterData: true });
+        });
+      }, RESULT);
+      await page.click(CALCULATE);
+      times.push(await page.evaluate(() => window.quorinClick));
+    }
+    return times;
+  } finally {
+    await context.close();
+  }
+}
+
+async function filesOf(dir) {
+  const entries = await readdir(dir, { recursive: true, withFileTypes: true });
+  return entries
+    .filter((entry) => entry.isFile())
+    .map((entry) => relative(dir, join(entry.parentPath ?? entry.path, entry.name)))
+    .sort();
+}
+
+const brotliSize = (bytes) =>
+  brotliCompressSync(bytes, {
+    params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
+  }).length;
+
+// The floor: bench/web/static/index.html with the site's font beside it.
+const floorFolder = await mkdtemp(join(tmpdir(), "quorin-floor-"));
+await cp(join(repo, "bench/web/static/index.html"), join(floorFolder, "index.html"));
+await mkdir(join(floorFolder, "fonts"));
+await cp(join(folder, "fonts/NanumGothic-Quorin.woff2"), join(floorFolder, "fonts/NanumGothic-Quorin.woff2"));
+
+const site = await serve(folder, { subPath: "/some/path/" });
+const floor = await serve(floorFolder, { subPath: "/some/path/" });
+const browser = await launch();
+const rows = [];
+const byRound = [];
+let clicks;
+try {
+  // Not counted: the browser's own first start of everything.
+  await firstVisit(browser, floor, { app: false });
+  await firstVisit(browser, site, { app: true });
+  for (let round = 1; round <= rounds; round++) {
+    const siteFirst = round % 2 === 0;
+    const result = {};
+    for (const which of siteFirst ? ["site", "floor"] : ["floor", "site"]) {
+      result[which] = await firstVisit(browser, which === "site" ? site : floor, { app: which === "site" });
+    }
+    byRound.push(result);
+    rows.push(
+      ["static_first_paint_ms", round, result.floor.paint],
+      ["site_first_paint_ms", round, result.site.paint],
+      ["site_usable_ms", round, result.site.usable],
+      ["site_transferred_bytes", round, result.site.transferred],
+      ["site_served_bytes", round, result.site.served.reduce((total, file) => total + file.bytes, 0)]
+    );
+    if (process.stderr.isTTY) process.stderr.write(`round ${round}/${rounds}\r`);
+  }
+  clicks = await clickToLabel(browser, site, CLICKS);
+  clicks.forEach((ms, i) => rows.push(["click_to_label_ms", i + 1, ms]));
+} finally {
+  await browser.close();
+  await site.stop();
+  await floor.stop();
+  await rm(floorFolder, { recursive: true, force: true });
+}
+
+// The report.
+const sum = (files) => files.reduce((total, file) => total + file.bytes, 0);
+const kb = (bytes) => `${(bytes / 1000).toFixed(1)} KB`;
+const ms = (digits) => (value) => `${value.toFixed(digits)} ms`;
+const spread = (values, format) => {
+  const [q1, mid, q3] = quartiles(values);
+  return `${format(mid).padStart(10)}   (${format(q1)} – ${format(q3)})`;
+};
+const goal = (value, limit, text) => `goal ≤ ${text}: ${value <= limit ? "met" : "NOT met"}`;
+
+console.log(`web benchmark of ${folder}: ${rounds} rounds of first visits in fresh contexts,`);
+console.log(`load average ${loadavg()[0].toFixed(2)} on ${cpus().length} cores`);
+console.log(`                        median   (quartiles)`);
+console.log(`first paint, static  ${spread(byRound.map((r) => r.floor.paint), ms(1))}`);
+console.log(`first paint, site    ${spread(byRound.map((r) => r.site.paint), ms(1))}`);
+console.log(`Calculate usable     ${spread(byRound.map((r) => r.site.usable), ms(1))}`);
+
+const paintRatio = median(byRound.map((r) => r.site.paint / r.floor.paint));
+const usableRatio = median(byRound.map((r) => r.site.usable / r.floor.paint));
+console.log(`site / static, median of the rounds' ratios:`);
+const ratio = (value, limit) => `${value.toFixed(2)}×   ${goal(value, limit, `${limit.toFixed(1)}×`)}`;
+console.log(`  first paint                      ${ratio(paintRatio, GOALS.paint)}`);
+console.log(`  usable, to the static's paint    ${ratio(usableRatio, GOALS.usable)}`);
+
+const firstVisitFiles = byRound.at(-1).site.served;
+const firstVisitPaths = new Set(firstVisitFiles.map((file) => file.path));
+console.log(`first visit of the site:`);
+console.log(`  ${kb(median(byRound.map((r) => r.site.transferred)))} over the page's connection (encoded, with headers)`);
+console.log(`  ${kb(sum(firstVisitFiles))} served, with the service worker's and the browser's own fetches:`);
+console.log(`    ${firstVisitFiles.map((file) => file.path).join(" ")}`);
+console.log(`brotli, quality 11, file by file (* on the first visit):`);
+const sizes = [];
+for (const path of await filesOf(folder)) {
+  const bytes = await readFile(join(folder, path));
+  sizes.push({ path, bytes: brotliSize(bytes), first: firstVisitPaths.has(path) });
+  const mark = firstVisitPaths.has(path) ? "*" : " ";
+  const [raw, brotli] = [bytes.length, sizes.at(-1).bytes].map((size) => String(size).padStart(9));
+  console.log(`  ${mark} ${path.padEnd(34)} ${raw} → ${brotli} bytes`);
+}
+const firstVisitBrotli = sum(sizes.filter((file) => file.first));
+const firstVisitGoal = goal(firstVisitBrotli, GOALS.firstVisitKB * 1000, `${GOALS.firstVisitKB} KB`);
+console.log(`  all files ${kb(sum(sizes))}; the first visit's ${kb(firstVisitBrotli)}   ${firstVisitGoal}`);
+const clickMedian = median(clicks);
+const clickGoal = goal(clickMedian, GOALS.clickMs, `${GOALS.clickMs} ms`);
+console.log(`click to label, ${CLICKS} clicks ${spread(clicks, ms(2))}   ${clickGoal}`);
+
+const csv = join(repo, "build/bench/web/measure.csv");
+await mkdir(join(repo, "build/bench/web"), { recursive: true });
+await writeFile(csv, ["measure,round,value", ...rows.map((row) => row.join(","))].join("\n") + "\n");
+console.log(`every figure: ${relative(process.cwd(), csv)}`);

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Sets up what the web edition's browser tests and benchmark run on: Debian's
+# Chromium, and puppeteer-core as pinned in tests/web/package-lock.json,
+# installed with npm ci into build/web-node/ so that the source tree stays
+# clean. Installs only what is missing or out of date, then prints the folder
+# (the harness looks there, or in $QUORIN_WEB_NODE).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/ensure-packages.sh
+{
+    ensure_packages "${WEB_TEST_PACKAGES[@]}"
+    # The machine's own Node.js may come from elsewhere than Debian.
+    command -v npm >/dev/null || ensure_packages nodejs npm
+} >&2
+
+dir=$PWD/build/web-node
+# npm ci empties node_modules first, so the stamp inside it is there only
+# after an install that finished.
+stamp=$dir/node_modules/.installed-from
+if ! cat tests/web/package.json tests/web/package-lock.json | cmp -s - "$stamp"; then
+    mkdir -p "$dir"
+    cp tests/web/package.json tests/web/package-lock.json "$dir/"
+    (cd "$dir" && npm ci --no-audit --no-fund --update-notifier=false) >&2
+    cat tests/web/package.json tests/web/package-lock.json >"$stamp"
+fi
+echo "$dir"

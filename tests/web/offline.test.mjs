@@ -1,0 +1,154 @@
+// The web edition works offline and updates as a whole. Served under a
+// sub-path, the site's service worker keeps it: with the server gone (and
+// with the browser offline) the page opens and calculates, and a new
+// version's cache replaces the old one.
+// Usage: node tests/web/offline.test.mjs SITE-FOLDER   (e.g. build/web)
+import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { launch, serve, titleOf, typeInto, waitFor } from "./harness.mjs";
+
+const MAIN = "[data-dialog=CBackDlg]";
+const CALCULATE = '[data-dialog=CQuorinDlg] [data-control="1046"]';
+const MAIN_STAT = '[data-dialog=CQuorinDlg] [data-control="1038"]';
+const RESULT = '[data-dialog=CQuorinDlg] [data-control="1008"]';
+const RESULT_AT_START = "주스탯 +10.25000";
+
+const folder = process.argv[2];
+if (!folder) {
+  console.error("usage: node tests/web/offline.test.mjs SITE-FOLDER");
+  process.exit(2);
+}
+setTimeout(() => {
+  console.log("not ok - the test took longer than 5 minutes");
+  process.exit(1);
+}, 300_000).unref();
+
+let passed = 0;
+let failed = 0;
+async function step(what, body) {
+  try {
+    await body();
+  } catch (error) {
+    console.log(`not ok - ${what}: ${error.message}`);
+    error.reported = true;
+    throw error;
+  }
+  console.log(`ok - ${what}`);
+  passed += 1;
+}
+
+function expect(ok, message) {
+  if (!ok) throw new Error(message);
+}
+
+// Waits until `condition` holds in the page; `failure` says what went wrong
+// when it does not within 30 s.
+function waitUntil(page, condition, failure, ...args) {
+  return page.waitForFunction(condition, { timeout: 30000 }, ...args).catch(async () => {
+    throw new Error(typeof failure === "function" ? await failure() : failure);
+  });
+}
+
+const cacheNames = (page) => page.evaluate(() => caches.keys());
+const cachedPaths = (page, name) =>
+  page.evaluate(async (name) => {
+    const requests = await (await caches.open(name)).keys();
+    return requests.map((request) => new URL(request.url).pathname).sort();
+  }, name);
+
+// The page, loaded again, shows the main window, takes input and calculates
+// the start values' result with the bundled font.
+async function opensAndCalculates(page) {
+  await page.reload({ waitUntil: "load" });
+  await waitFor(page, MAIN);
+  expect((await titleOf(page)) === "모아셈", `title ${await titleOf(page)}`);
+  await waitUntil(page, () => document.documentElement.dataset.ready === "1", "the app never took input (data-ready)");
+  const before = await page.$eval(RESULT, (label) => label.textContent);
+  expect(before !== RESULT_AT_START, `the result reads "${before}" before Calculate`);
+  await typeInto(page, MAIN_STAT, "1000");
+  await page.click(CALCULATE);
+  await waitUntil(
+    page,
+    (selector, text) => document.querySelector(selector)?.textContent === text,
+    async () => `the result reads "${await page.$eval(RESULT, (label) => label.textContent)}"`,
+    RESULT,
+    RESULT_AT_START
+  );
+  const fonts = await page.evaluate(async () => {
+    await document.fonts.ready;
+    return [...document.fonts].map((font) => `${font.family} ${font.status}`);
+  });
+  expect(fonts.some((font) => font.endsWith(" loaded")), `no font loaded (${fonts.join(", ") || "none"})`);
+}
+
+// A copy of the site whose service worker names its cache for another
+// version, as the next release's would.
+async function nextVersionOf(site) {
+  const copy = await mkdtemp(join(tmpdir(), "quorin-next-"));
+  await cp(site, copy, { recursive: true });
+  const sw = await readFile(join(copy, "sw.js"), "utf8");
+  const name = /"(quorin-[^"]+)"/.exec(sw)?.[1];
+  expect(name, "sw.js names no quorin-… cache");
+  await writeFile(join(copy, "sw.js"), sw.replace(`"${name}"`, `"${name}-next"`));
+  return { copy, oldName: name, newName: `${name}-next` };
+}
+
+let server;
+let browser;
+let next;
+try {
+  server = await serve(folder, { subPath: "/some/path/" });
+  browser = await launch();
+  const page = await browser.newPage();
+  let keptPaths;
+
+  await step(`the first visit of ${server.url} shows the main window`, async () => {
+    await page.goto(server.url, { waitUntil: "load" });
+    await waitFor(page, MAIN);
+  });
+  await step("the service worker takes control of the page and keeps the site", async () => {
+    await waitUntil(
+      page,
+      () => navigator.serviceWorker.controller !== null,
+      () => `no service worker controls the page; not found: ${server.missing.join(" ") || "nothing"}`
+    );
+    const names = await cacheNames(page);
+    expect(names.length === 1, `caches: ${names.join(", ")}`);
+    keptPaths = await cachedPaths(page, names[0]);
+    console.log(`  ${names[0]} keeps ${keptPaths.join(" ")}`);
+  });
+
+  await server.stop();
+  await step(`with the server stopped, the page opens and Calculate shows ${RESULT_AT_START}`, () =>
+    opensAndCalculates(page)
+  );
+  await page.setOfflineMode(true);
+  await step("so it does with the browser offline", () => opensAndCalculates(page));
+  await page.setOfflineMode(false);
+
+  next = await nextVersionOf(folder);
+  server = await serve(next.copy, { subPath: "/some/path/", port: server.port });
+  await step(`a visit after a new version is out replaces ${next.oldName} with ${next.newName}`, async () => {
+    await page.goto(server.url, { waitUntil: "load" });
+    await waitUntil(
+      page,
+      (name) => caches.keys().then((names) => names.join() === name),
+      async () => `caches: ${(await cacheNames(page)).join(", ")}`,
+      next.newName
+    );
+    const paths = await cachedPaths(page, next.newName);
+    expect(paths.join() === keptPaths.join(), `${next.newName} keeps ${paths.join(" ")}`);
+  });
+  await server.stop();
+  await step("the new version opens and calculates offline", () => opensAndCalculates(page));
+} catch (error) {
+  if (!error.reported) console.log(`not ok - ${error.stack}`);
+  failed = 1;
+} finally {
+  await browser?.close();
+  await server?.stop();
+  if (next) await rm(next.copy, { recursive: true, force: true });
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed);
