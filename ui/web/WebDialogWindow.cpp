@@ -1,0 +1,474 @@
+#include "ui/web/WebDialogWindow.h"
+
+#include "ui/DialogUnits.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+// The document's side, ui/web/dom.js. Texts go over as UTF-8 with their
+// length; a text coming back is UTF-8 in memory the page allocated, which
+// this side frees.
+extern "C" {
+int q_font_measure(int fontPixels);
+void q_window_create(int handle, int parentHandle, int hostId, const char* className, int classNameLength,
+                     int popup, const char* caption, int captionLength, int width, int height, int fontPixels,
+                     int thinBorder);
+void q_control_add(int handle, int index, int kind, int id, const char* text, int textLength, int x, int y,
+                   int width, int height, int flags);
+void q_window_ready(int handle);
+void q_window_destroy(int handle);
+void q_window_show(int handle, int show);
+int q_window_visible(int handle);
+void q_window_move(int handle, int x, int y, int width, int height);
+void q_item_rect(int handle, int id, int* rect);
+void q_window_title(int handle, const char* text, int length);
+int q_has_focus(int handle);
+int q_focus_visible(int handle);
+int q_focused_item(int handle);
+void q_focus_first(int handle);
+void q_goto_item(int handle, int id);
+void q_set_text(int handle, int id, const char* text, int length);
+char* q_get_text(int handle, int id);
+void q_enable(int handle, int id, int enable);
+int q_enabled(int handle, int id);
+int q_checked(int handle, int id);
+void q_set_checked(int handle, int id, int checked);
+void q_set_name(int handle, int index, const char* text, int length);
+double q_text_room(int handle, int index);
+double q_measure(int handle, const char* text, int length, double letterSpacing, int pixelSize);
+int q_font_pixels(int handle);
+void q_text_style(int handle, int index, double letterSpacing, int pixelSize);
+void q_combo_reset(int handle, int id);
+void q_combo_add(int handle, int id, const char* text, int length);
+void q_combo_set(int handle, int id, int index);
+int q_combo_get(int handle, int id);
+int q_combo_count(int handle, int id);
+char* q_combo_text(int handle, int id, int index);
+void q_tab_insert(int handle, int id, int index, const char* text, int length);
+int q_tab_get(int handle, int id);
+void q_tab_set(int handle, int id, int index);
+int q_tab_count(int handle, int id);
+void q_tab_page_area(int handle, int id, int* rect);
+void q_menu_add(int handle, int command, const char* text, int length);
+void q_message_box(int handle, const char* text, int length, const char* caption, int captionLength, int icon);
+void q_do_modal(int handle, int ownerHandle);
+void q_end_dialog(int handle, int result);
+void q_fatal(const char* text, int length);
+}
+
+namespace ui {
+namespace {
+
+// What dom.js needs to know of a control beside its kind and place.
+enum ControlFlag {
+    kAlignCenter = 1 << 0,
+    kAlignRight = 1 << 1,
+    kCenterVertically = 1 << 2,
+    kTabStop = 1 << 3,
+    kDefaultButton = 1 << 4,
+    kAnnouncesResult = 1 << 5,
+};
+
+int FlagsOf(const ControlTemplate& control)
+{
+    int flags = 0;
+    if (control.align == TextAlign::Center)
+        flags |= kAlignCenter;
+    else if (control.align == TextAlign::Right)
+        flags |= kAlignRight;
+    if (control.centerVertically)
+        flags |= kCenterVertically;
+    if (control.tabStop)
+        flags |= kTabStop;
+    if (control.defaultButton)
+        flags |= kDefaultButton;
+    if (control.announcesResult)
+        flags |= kAnnouncesResult;
+    return flags;
+}
+
+int Length(std::string_view text)
+{
+    return static_cast<int>(text.size());
+}
+
+// A text the page allocated, taken over and freed.
+std::string TakeText(char* text)
+{
+    if (!text)
+        return {};
+    std::string taken(text);
+    std::free(text);
+    return taken;
+}
+
+// A point is a 96th of an inch in the browser's CSS pixels.
+int PixelsOfPoints(int points)
+{
+    return (points * 96 + 36) / 72;
+}
+
+std::map<int, WebDialogWindow*>& Windows()
+{
+    static std::map<int, WebDialogWindow*> windows;
+    return windows;
+}
+
+int NextHandle()
+{
+    static int next = 0;
+    return ++next;
+}
+
+// Runs an event from the page: nothing thrown goes back into the browser.
+template <class Work> void AtTheSeam(int handle, Work&& work) noexcept
+{
+    WebDialogWindow* window = WebDialogWindow::FromHandle(handle);
+    if (!window)
+        return;
+    try {
+        work(*window);
+    } catch (...) {
+        window->Events().ReportInternalError();
+    }
+}
+
+} // namespace
+
+std::unique_ptr<DialogWindow> MakeDialogWindow(DialogEvents& events)
+{
+    return std::make_unique<WebDialogWindow>(events);
+}
+
+void ExitForLackOfWindow(const DialogTemplate& dialog)
+{
+    const std::string message = "창을 만들 수 없어 프로그램을 끝냅니다. (" + std::string(dialog.className) + ")";
+    std::fprintf(stderr, "quorin: cannot make the window %s\n", std::string(dialog.className).c_str());
+    q_fatal(message.data(), Length(message));
+    std::exit(EXIT_FAILURE);
+}
+
+WebDialogWindow::WebDialogWindow(DialogEvents& events)
+    : m_events(events)
+    , m_handle(NextHandle())
+{
+    Windows()[m_handle] = this;
+}
+
+WebDialogWindow::~WebDialogWindow()
+{
+    Windows().erase(m_handle);
+    if (m_built)
+        q_window_destroy(m_handle);
+}
+
+WebDialogWindow* WebDialogWindow::FromHandle(int handle)
+{
+    const auto found = Windows().find(handle);
+    return found == Windows().end() ? nullptr : found->second;
+}
+
+int WebDialogWindow::IndexOf(const ControlTemplate& control) const
+{
+    return static_cast<int>(m_events.Template().IndexOf(control));
+}
+
+bool WebDialogWindow::Create(DialogWindow* parent, int hostControlId)
+{
+    if (m_built)
+        return true;
+    const int parentHandle = parent ? static_cast<WebDialogWindow*>(parent)->m_handle : 0;
+    Build(parentHandle, hostControlId);
+    m_events.WindowCreated();
+    if (m_events.Template().visibleWhenCreated)
+        q_window_show(m_handle, 1);
+    return true;
+}
+
+void WebDialogWindow::Build(int parentHandle, int hostControlId)
+{
+    const DialogTemplate& layout = m_events.Template();
+    const int fontPixels = PixelsOfPoints(layout.pointSize);
+    // The font's measurements, as the alphabet's width and the height.
+    const int measured = q_font_measure(fontPixels);
+    const BaseUnits units = BaseUnitsOf(measured >> 16, measured & 0xFFFF);
+    const PixelRect size = ToPixels({0, 0, layout.width, layout.height}, units);
+    q_window_create(m_handle, parentHandle, hostControlId, layout.className.data(), Length(layout.className),
+                    layout.kind == DialogKind::Popup, layout.caption.data(), Length(layout.caption), size.width,
+                    size.height, fontPixels, layout.thinBorder);
+    for (const ControlTemplate& control : layout.controls) {
+        const PixelRect rect = ToPixels(control.rect, units);
+        q_control_add(m_handle, IndexOf(control), static_cast<int>(control.kind), control.id, control.text.data(),
+                      Length(control.text), rect.x, rect.y, rect.width, rect.height, FlagsOf(control));
+        for (std::string_view item : control.initialItems)
+            q_combo_add(m_handle, control.id, item.data(), Length(item));
+    }
+    q_window_ready(m_handle);
+    m_built = true;
+}
+
+std::optional<int> WebDialogWindow::DoModal(DialogWindow* owner)
+{
+    if (!m_built) {
+        Build(0, 0);
+        m_events.WindowCreated();
+    }
+    q_do_modal(m_handle, owner ? static_cast<WebDialogWindow*>(owner)->m_handle : 0);
+    return std::nullopt;
+}
+
+void WebDialogWindow::EndDialog(int result)
+{
+    if (m_built)
+        q_end_dialog(m_handle, result);
+}
+
+bool WebDialogWindow::HasWindow() const
+{
+    return m_built;
+}
+
+void WebDialogWindow::ShowWindow(bool show)
+{
+    if (m_built)
+        q_window_show(m_handle, show);
+}
+
+bool WebDialogWindow::IsWindowVisible() const
+{
+    return m_built && q_window_visible(m_handle);
+}
+
+void WebDialogWindow::MoveWindow(const PixelRect& rect)
+{
+    if (m_built)
+        q_window_move(m_handle, rect.x, rect.y, rect.width, rect.height);
+}
+
+PixelRect WebDialogWindow::ItemRect(int controlId) const
+{
+    int rect[4] = {};
+    if (m_built)
+        q_item_rect(m_handle, controlId, rect);
+    return {rect[0], rect[1], rect[2], rect[3]};
+}
+
+void WebDialogWindow::SetWindowText(std::string_view title)
+{
+    if (m_built)
+        q_window_title(m_handle, title.data(), Length(title));
+}
+
+bool WebDialogWindow::HasFocus() const
+{
+    return m_built && q_has_focus(m_handle);
+}
+
+bool WebDialogWindow::FocusIsVisible() const
+{
+    return m_built && q_focus_visible(m_handle);
+}
+
+int WebDialogWindow::FocusedItem() const
+{
+    return m_built ? q_focused_item(m_handle) : 0;
+}
+
+void WebDialogWindow::FocusFirstControl()
+{
+    if (m_built)
+        q_focus_first(m_handle);
+}
+
+void WebDialogWindow::GotoItem(int controlId)
+{
+    if (m_built)
+        q_goto_item(m_handle, controlId);
+}
+
+void WebDialogWindow::SetItemText(int controlId, std::string_view text)
+{
+    if (m_built)
+        q_set_text(m_handle, controlId, text.data(), Length(text));
+}
+
+std::string WebDialogWindow::GetItemText(int controlId) const
+{
+    return m_built ? TakeText(q_get_text(m_handle, controlId)) : std::string();
+}
+
+void WebDialogWindow::EnableItem(int controlId, bool enable)
+{
+    if (m_built)
+        q_enable(m_handle, controlId, enable);
+}
+
+bool WebDialogWindow::IsItemEnabled(int controlId) const
+{
+    return m_built && q_enabled(m_handle, controlId);
+}
+
+bool WebDialogWindow::IsChecked(int controlId) const
+{
+    return m_built && q_checked(m_handle, controlId);
+}
+
+void WebDialogWindow::SetChecked(int controlId, bool checked)
+{
+    if (m_built)
+        q_set_checked(m_handle, controlId, checked);
+}
+
+void WebDialogWindow::SetAccessibleName(const ControlTemplate& control, std::string_view name)
+{
+    if (m_built)
+        q_set_name(m_handle, IndexOf(control), name.data(), Length(name));
+}
+
+double WebDialogWindow::TextRoom(const ControlTemplate& label) const
+{
+    return m_built ? q_text_room(m_handle, IndexOf(label)) : 0;
+}
+
+double WebDialogWindow::MeasureText(const ControlTemplate&, std::string_view text, const TextStyle& style) const
+{
+    return m_built ? q_measure(m_handle, text.data(), Length(text), style.letterSpacing, style.pixelSize) : 0;
+}
+
+int WebDialogWindow::FontPixelSize() const
+{
+    return m_built ? q_font_pixels(m_handle) : 0;
+}
+
+void WebDialogWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style)
+{
+    if (m_built)
+        q_text_style(m_handle, IndexOf(label), style.letterSpacing, style.pixelSize);
+}
+
+void WebDialogWindow::ComboReset(int controlId)
+{
+    if (m_built)
+        q_combo_reset(m_handle, controlId);
+}
+
+void WebDialogWindow::ComboAdd(int controlId, std::string_view item)
+{
+    if (m_built)
+        q_combo_add(m_handle, controlId, item.data(), Length(item));
+}
+
+void WebDialogWindow::ComboSetCurSel(int controlId, int index)
+{
+    if (m_built)
+        q_combo_set(m_handle, controlId, index);
+}
+
+int WebDialogWindow::ComboGetCurSel(int controlId) const
+{
+    return m_built ? q_combo_get(m_handle, controlId) : -1;
+}
+
+int WebDialogWindow::ComboCount(int controlId) const
+{
+    return m_built ? q_combo_count(m_handle, controlId) : 0;
+}
+
+std::string WebDialogWindow::ComboItemText(int controlId, int index) const
+{
+    return m_built ? TakeText(q_combo_text(m_handle, controlId, index)) : std::string();
+}
+
+void WebDialogWindow::TabInsertItem(int controlId, int index, std::string_view text)
+{
+    if (m_built)
+        q_tab_insert(m_handle, controlId, index, text.data(), Length(text));
+}
+
+int WebDialogWindow::TabGetCurSel(int controlId) const
+{
+    return m_built ? q_tab_get(m_handle, controlId) : -1;
+}
+
+void WebDialogWindow::TabSetCurSel(int controlId, int index)
+{
+    if (m_built)
+        q_tab_set(m_handle, controlId, index);
+}
+
+int WebDialogWindow::TabItemCount(int controlId) const
+{
+    return m_built ? q_tab_count(m_handle, controlId) : 0;
+}
+
+PixelRect WebDialogWindow::TabPageArea(int controlId) const
+{
+    int rect[4] = {};
+    if (m_built)
+        q_tab_page_area(m_handle, controlId, rect);
+    return {rect[0], rect[1], rect[2], rect[3]};
+}
+
+// The window menu is the window's context menu, as on the Linux desktop.
+void WebDialogWindow::AppendWindowMenuItem(int command, std::string_view text)
+{
+    if (m_built)
+        q_menu_add(m_handle, command, text.data(), Length(text));
+}
+
+// The page's icon is the site's own (its favicon and its manifest's icons).
+void WebDialogWindow::SetProgramIcon() {}
+
+void WebDialogWindow::MessageBox(std::string_view text, std::string_view caption, MessageIcon icon)
+{
+    q_message_box(m_built ? m_handle : 0, text.data(), Length(text), caption.data(), Length(caption),
+                  icon == MessageIcon::Information);
+}
+
+} // namespace ui
+
+// What the page reports, by window handle.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void quorin_notify(int handle, int controlId, int code)
+{
+    ui::AtTheSeam(handle, [&](ui::WebDialogWindow& window) {
+        window.Events().ControlNotified(controlId, static_cast<ui::Notification>(code));
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int quorin_key(int handle, int key)
+{
+    bool taken = true;
+    ui::AtTheSeam(handle, [&](ui::WebDialogWindow& window) { taken = window.Events().KeyPressed(static_cast<ui::Key>(key)); });
+    return taken;
+}
+
+EMSCRIPTEN_KEEPALIVE void quorin_default_key(int handle, int key)
+{
+    ui::AtTheSeam(handle,
+                  [&](ui::WebDialogWindow& window) { window.Events().DefaultKey(static_cast<ui::Key>(key)); });
+}
+
+EMSCRIPTEN_KEEPALIVE void quorin_menu(int handle, int command)
+{
+    ui::AtTheSeam(handle, [&](ui::WebDialogWindow& window) { window.Events().WindowMenuChosen(command); });
+}
+
+EMSCRIPTEN_KEEPALIVE void quorin_close(int handle)
+{
+    ui::AtTheSeam(handle, [&](ui::WebDialogWindow& window) { window.Events().CloseRequested(); });
+}
+
+// Last: the dialog and its window may be gone afterwards.
+EMSCRIPTEN_KEEPALIVE void quorin_modal_ended(int handle, int result)
+{
+    ui::AtTheSeam(handle, [&](ui::WebDialogWindow& window) { window.Events().ModalEnded(result); });
+}
+
+} // extern "C"

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "ui/DialogWindow.h"
+
+// A dialog's window in the browser: an element holding one native element
+// per control (inputs, buttons, check boxes, selects, texts), placed in
+// pixels from the template's dialog units with base units measured from the
+// font in the browser, as the Windows dialog manager places them. The page
+// side lives in ui/web/dom.js; this side keeps nothing but the window's
+// handle there, and asks the document for everything else.
+//
+// A browser cannot wait for the user: a modal run and a message box show
+// and return at once. DoModal reports the end later through
+// DialogEvents::ModalEnded; a focus move asked for while a modal box is open
+// waits until it closes.
+namespace ui {
+
+class WebDialogWindow final : public DialogWindow {
+public:
+    explicit WebDialogWindow(DialogEvents& events);
+    ~WebDialogWindow() override;
+    WebDialogWindow(const WebDialogWindow&) = delete;
+    WebDialogWindow& operator=(const WebDialogWindow&) = delete;
+
+    // The window with this handle in the document, or nullptr once it is
+    // gone.
+    static WebDialogWindow* FromHandle(int handle);
+    int Handle() const { return m_handle; }
+    DialogEvents& Events() const { return m_events; }
+
+    bool Create(DialogWindow* parent, int hostControlId) override;
+    std::optional<int> DoModal(DialogWindow* owner) override;
+    void EndDialog(int result) override;
+    bool HasWindow() const override;
+
+    void ShowWindow(bool show) override;
+    bool IsWindowVisible() const override;
+    void MoveWindow(const PixelRect& rect) override;
+    PixelRect ItemRect(int controlId) const override;
+    void SetWindowText(std::string_view title) override;
+
+    bool HasFocus() const override;
+    bool FocusIsVisible() const override;
+    int FocusedItem() const override;
+    void FocusFirstControl() override;
+    void GotoItem(int controlId) override;
+
+    void SetItemText(int controlId, std::string_view text) override;
+    std::string GetItemText(int controlId) const override;
+    void EnableItem(int controlId, bool enable) override;
+    bool IsItemEnabled(int controlId) const override;
+    bool IsChecked(int controlId) const override;
+    void SetChecked(int controlId, bool checked) override;
+
+    void SetAccessibleName(const ControlTemplate& control, std::string_view name) override;
+    double TextRoom(const ControlTemplate& label) const override;
+    double MeasureText(const ControlTemplate& label, std::string_view text, const TextStyle& style) const override;
+    int FontPixelSize() const override;
+    void SetTextStyle(const ControlTemplate& label, const TextStyle& style) override;
+
+    void ComboReset(int controlId) override;
+    void ComboAdd(int controlId, std::string_view item) override;
+    void ComboSetCurSel(int controlId, int index) override;
+    int ComboGetCurSel(int controlId) const override;
+    int ComboCount(int controlId) const override;
+    std::string ComboItemText(int controlId, int index) const override;
+
+    void TabInsertItem(int controlId, int index, std::string_view text) override;
+    int TabGetCurSel(int controlId) const override;
+    void TabSetCurSel(int controlId, int index) override;
+    int TabItemCount(int controlId) const override;
+    PixelRect TabPageArea(int controlId) const override;
+
+    void AppendWindowMenuItem(int command, std::string_view text) override;
+    void SetProgramIcon() override;
+    void MessageBox(std::string_view text, std::string_view caption, MessageIcon icon) override;
+
+private:
+    void Build(int parentHandle, int hostControlId);
+    int IndexOf(const ControlTemplate& control) const;
+
+    DialogEvents& m_events;
+    const int m_handle;
+    bool m_built = false;
+};
+
+} // namespace ui
