@@ -5,13 +5,10 @@
 #include "calc/TextScan.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
-#include <utility>
+#include <string>
 
 // The conversions between doubles and texts are the program's own, exact
 // ones (calc/DecimalDigits.h), the same on every platform and toolchain:
@@ -63,7 +60,7 @@ std::int64_t ReadExponent(std::string_view text, std::string_view marks)
 }
 
 // A decimal number: digits with at most one full stop, at least one digit,
-// and an exponent.
+// and maybe an exponent.
 std::optional<double> ReadDecimal(std::string_view text)
 {
     std::size_t end = 0;
@@ -77,7 +74,7 @@ std::optional<double> ReadDecimal(std::string_view text)
     if (digits == 0)
         return std::nullopt;
     const std::int64_t exponent = ReadExponent(text.substr(end), "eE");
-    return NearestDouble(DecimalDigits::FromText(text.substr(0, end), exponent));
+    return NearestDouble(text.substr(0, end), exponent);
 }
 
 // A hexadecimal number after its "0x": hex digits with at most one full
@@ -154,18 +151,28 @@ std::optional<double> ReadMagnitude(std::string_view text)
 void AppendFixed(std::string& text, const DecimalDigits& number, int fractionDigits)
 {
     const std::string_view digits = number.Digits();
+    const auto count = static_cast<int>(digits.size());
     const int point = number.Point();
-    const auto digitAt = [&](int i) {
-        return i >= 0 && i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)] : '0';
+    // Digits from position `from` up to `to`, zeros outside those held.
+    const auto appendPositions = [&](int from, int to) {
+        for (int i = from; i < to;) {
+            if (i < 0 || i >= count) {
+                const int zerosEnd = i < 0 ? std::min(0, to) : to;
+                text.append(static_cast<std::size_t>(zerosEnd - i), '0');
+                i = zerosEnd;
+            } else {
+                const int digitsEnd = std::min(count, to);
+                text.append(digits.substr(static_cast<std::size_t>(i), static_cast<std::size_t>(digitsEnd - i)));
+                i = digitsEnd;
+            }
+        }
     };
     if (point <= 0)
         text += '0';
-    for (int i = 0; i < point; ++i)
-        text += digitAt(i);
+    appendPositions(0, point);
     if (fractionDigits > 0) {
         text += '.';
-        for (int i = point; i < point + fractionDigits; ++i)
-            text += digitAt(i);
+        appendPositions(point, point + fractionDigits);
     }
 }
 
@@ -186,22 +193,12 @@ void AppendExponentForm(std::string& text, const DecimalDigits& number)
     text += std::to_string(magnitude);
 }
 
-// A whole number below 10^15 has at most 15 digits, so the fifteen
-// significant digits of the general form are all of it, with no point and no
-// exponent: the integer conversion writes the same text, and faster.
-std::optional<std::string> WholeNumberText(double value)
+// A place p with 10^p at most the magnitude of a finite value that is not
+// zero: floor(log10(2) * binary exponent) approximated as 78913 / 2^18, then
+// one place lower for any error of that approximation.
+int LeadingPlaceAtLeast(double value)
 {
-    constexpr double kFifteenDigitLimit = 1e15;
-    if (!(std::fabs(value) < kFifteenDigitLimit))
-        return std::nullopt;
-    // Within the range checked above, so the conversion is defined.
-    const auto whole = static_cast<std::int64_t>(value);
-    // -0 is whole but prints its sign; the integer has none.
-    if (static_cast<double>(whole) != value || (whole == 0 && std::signbit(value)))
-        return std::nullopt;
-    std::array<char, 20> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole);
-    return std::string(buffer.data(), result.ptr);
+    return ((std::ilogb(value) * 78913) >> 18) - 1;
 }
 
 } // namespace
@@ -253,12 +250,12 @@ std::string FormatFieldNumber(double value)
 {
     if (!std::isfinite(value))
         return std::string(NonFiniteText(value));
-    if (std::optional<std::string> whole = WholeNumberText(value))
-        return *std::move(whole);
     std::string text = std::signbit(value) ? "-" : "";
-    DecimalDigits number = ExactDecimal(value);
-    if (number.IsZero())
+    if (value == 0)
         return text + '0';
+    // Rounding needs the digits up to the one after the last shown, the
+    // sixteenth, and whether any digit after that is not zero.
+    DecimalDigits number = DecimalValue(value, kFieldDigits - LeadingPlaceAtLeast(value));
     number.RoundToDigits(kFieldDigits);
     const int exponent = number.Point() - 1;
     if (exponent < -4 || exponent >= kFieldDigits)
@@ -277,7 +274,7 @@ std::string FormatResultNumber(double value)
         return text.append(NonFiniteText(value));
     if (std::signbit(value))
         text += '-';
-    DecimalDigits number = ExactDecimal(value);
+    DecimalDigits number = DecimalValue(value, kResultDecimals + 1);
     number.RoundToDigits(number.Point() + kResultDecimals);
     AppendFixed(text, number, kResultDecimals);
     return text;
