@@ -1,38 +1,31 @@
 #include "calc/DoubleBits.h"
 
+#include <bit>
+
 namespace calc {
-namespace {
-
-int BitLength(std::uint64_t value)
-{
-    int length = 0;
-    for (; value != 0; value >>= 1)
-        ++length;
-    return length;
-}
-
-} // namespace
 
 double NearestDouble(std::uint64_t mantissa, std::int64_t exponent, bool inexact)
 {
     if (mantissa == 0)
         return 0.0;
-    // Place value of the leading bit, and of the double's last bit: 52 bits
-    // further down, but never below the last bit of the subnormals.
-    const std::int64_t leading = exponent + BitLength(mantissa) - 1;
+    // Place value of the leading bit. Some C++ libraries give the bit width
+    // unsigned, hence the cast.
+    const std::int64_t leading = exponent + static_cast<int>(std::bit_width(mantissa)) - 1;
     if (leading > kExponentBias)
         return DoubleFromBits(kInfinityBits);
+    // Place value of the double's last bit: 52 bits further down, but never
+    // below the last bit of the subnormals.
     std::int64_t last = leading - kFractionBits;
     if (last < kLowestBitExponent)
         last = kLowestBitExponent;
 
+    // With 64 bits or more dropped, a mantissa below 2^63 is less than half
+    // of the last bit's unit: it rounds to zero.
     std::uint64_t kept = 0;
     const std::int64_t dropped = last - exponent;
     if (dropped <= 0) {
         kept = mantissa << -dropped;
     } else if (dropped < 64) {
-        // Below 2^63 the mantissa is less than half of a unit 64 places up,
-        // so from there on everything rounds to zero.
         kept = mantissa >> dropped;
         const std::uint64_t rest = mantissa & ((std::uint64_t{1} << dropped) - 1);
         const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
