@@ -3,6 +3,7 @@
 #include "calc/DoubleBits.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace calc {
 namespace {
@@ -32,13 +33,14 @@ public:
 
     explicit ScaledDecimal(std::uint64_t value)
     {
-        std::array<std::uint64_t, 3> reversed{};
-        int length = 0;
-        for (; value != 0; value /= kWordBase)
-            reversed[static_cast<std::size_t>(length++)] = value % kWordBase;
-        for (; m_count < length; ++m_count)
-            m_words[static_cast<std::size_t>(m_count)] = reversed[static_cast<std::size_t>(length - 1 - m_count)];
-        m_wordPoint = length;
+        // Three words at most, as 2^64 < 10^27.
+        const std::array<std::uint64_t, 3> words{
+            value / kWordBase / kWordBase, value / kWordBase % kWordBase, value % kWordBase};
+        for (const std::uint64_t word : words) {
+            if (m_count > 0 || word != 0)
+                m_words[static_cast<std::size_t>(m_count++)] = word;
+        }
+        m_wordPoint = m_count;
         DropTrailingZeros();
     }
 
@@ -73,8 +75,9 @@ public:
     }
 
     bool IsZero() const { return m_count == 0; }
-    // Where the decimal point sits relative to the first significant digit.
-    int DigitPoint() const { return (m_wordPoint - 1) * kWordDigits + WordDigits(m_words[0]); }
+    // Where the decimal point sits relative to the first significant digit;
+    // 0 for zero.
+    int DigitPoint() const { return IsZero() ? 0 : (m_wordPoint - 1) * kWordDigits + WordDigits(m_words[0]); }
     // The whole part, for a number below 2^64.
     std::uint64_t WholePart() const
     {
@@ -102,7 +105,7 @@ public:
             ShiftRight(std::min(exponent, kMaxShift), wordsAfterPoint);
     }
 
-    // Writes the digits out, one by one.
+    // Hands the significant digits to digitSink one by one, as characters.
     template <typename DigitSink>
     void ForEachDigit(DigitSink digitSink) const
     {
@@ -311,10 +314,9 @@ DecimalDigits DecimalValue(double value, int keptDecimals)
     if (mantissa == 0)
         return digits;
     // The same value with fewer digits to scale.
-    while ((mantissa & 1) == 0) {
-        mantissa >>= 1;
-        ++exponent;
-    }
+    const auto trailingZeros = static_cast<int>(std::countr_zero(mantissa));
+    mantissa >>= trailingZeros;
+    exponent += trailingZeros;
     ScaledDecimal number(mantissa);
     if (exponent > 0)
         number.MultiplyByPowerOfTwo(exponent);
