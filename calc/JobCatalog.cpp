@@ -56,7 +56,7 @@ constexpr std::array<Job, 38> kJobs{{
 
 constexpr auto kJobNames = [] {
     std::array<std::string_view, kJobs.size()> names{};
-    std::ranges::transform(kJobs, names.begin(), &Job::name);
+    std::transform(kJobs.begin(), kJobs.end(), names.begin(), [](const Job& job) { return job.name; });
     return names;
 }();
 
@@ -91,7 +91,7 @@ constexpr std::array<JobFactorOverride, 2> kOverrides{{
 
 const Job* FindJob(std::string_view name)
 {
-    const auto it = std::ranges::find(kJobs, name, &Job::name);
+    const auto it = std::find_if(kJobs.begin(), kJobs.end(), [name](const Job& job) { return job.name == name; });
     return it == kJobs.end() ? nullptr : &*it;
 }
 
@@ -118,7 +118,8 @@ double GetJobFactor(std::string_view job)
 
 std::optional<double> GetWeaponFactor(std::string_view weapon)
 {
-    const auto it = std::ranges::find(kWeapons, weapon, &Weapon::name);
+    const auto it =
+        std::find_if(kWeapons.begin(), kWeapons.end(), [weapon](const Weapon& entry) { return entry.name == weapon; });
     if (it == kWeapons.end())
         return std::nullopt;
     return it->factor;

@@ -1,102 +1,113 @@
 #include "calc/NumberText.h"
 
+#include "calc/DecimalDigits.h"
+#include "calc/DoubleBits.h"
 #include "calc/TextScan.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
-#include <utility>
+#include <cstdlib>
+#include <string>
 
+// The conversions between doubles and texts are the program's own, exact
+// ones (calc/DecimalDigits.h), the same on every platform and toolchain:
+// some C++ libraries have no floating-point std::from_chars or to_chars.
 namespace calc {
 namespace {
 
+constexpr int kFieldDigits = 15;
+constexpr int kResultDecimals = 5;
+constexpr std::uint64_t kQuietNanBits = 0x7FF8'0000'0000'0000;
 
 bool IsHexDigit(char c)
 {
     return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-// The digits of a number in one base: a decimal digit counts a power of ten
-// and "e" starts the exponent; a hexadecimal digit counts four powers of two
-// and "p" starts a binary exponent.
-struct NumberBase {
-    bool (*isDigit)(char);
-    std::int64_t exponentPerDigit;
-    std::string_view exponentMarks;
-};
-
-constexpr NumberBase kDecimal { IsDigit, 1, "eE" };
-constexpr NumberBase kHexadecimal { IsHexDigit, 4, "pP" };
-
-// std::from_chars reports a number beyond the double range without a value.
-// Scanning the digits (sign already taken off) tells which way it went: a
-// large magnitude becomes an infinity, a tiny one zero, as the C library's
-// conversion does. Any number out of range lies far from the threshold used
-// here, so a rough position of its first significant digit is enough.
-double OutOfRangeMagnitude(std::string_view number, const NumberBase& base)
+int HexDigitValue(char c)
 {
-    std::size_t i = 0;
-    // Position of the first significant digit, relative to the point.
-    std::int64_t magnitude = 0;
-    bool significant = false;
-    for (; i < number.size() && base.isDigit(number[i]); ++i) {
-        significant = significant || number[i] != '0';
-        if (significant)
-            ++magnitude;
-    }
-    if (i < number.size() && number[i] == '.') {
-        for (++i; i < number.size() && base.isDigit(number[i]) && !significant; ++i) {
-            significant = number[i] != '0';
-            if (!significant)
-                --magnitude;
-        }
-        while (i < number.size() && base.isDigit(number[i]))
-            ++i;
-    }
-    std::int64_t exponent = 0;
-    if (i < number.size() && base.exponentMarks.find(number[i]) != std::string_view::npos) {
-        ++i;
-        const bool negativeExponent = i < number.size() && number[i] == '-';
-        if (i < number.size() && (number[i] == '-' || number[i] == '+'))
-            ++i;
-        constexpr std::int64_t kCap = 1'000'000'000;
-        for (; i < number.size() && IsDigit(number[i]); ++i)
-            exponent = std::min(exponent * 10 + (number[i] - '0'), kCap);
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    return magnitude * base.exponentPerDigit + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    if (IsDigit(c))
+        return c - '0';
+    return (c | 0x20) - 'a' + 10;
 }
 
-// How long the hexadecimal number at the front of the digits is: hex digits
-// with at most one full stop, then "p", a sign and decimal digits when a
-// digit follows. std::from_chars gets exactly that much, since libstdc++ 12
-// would otherwise take "p+-3" for the exponent -3.
-std::size_t HexNumberLength(std::string_view digits)
+// Compares ASCII letters without regard to case, whatever the locale.
+bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerCasePrefix)
 {
-    std::size_t i = 0;
-    while (i < digits.size() && IsHexDigit(digits[i]))
+    if (text.size() < lowerCasePrefix.size())
+        return false;
+    return std::equal(lowerCasePrefix.begin(), lowerCasePrefix.end(), text.begin(),
+        [](char lower, char c) { return lower == (c | 0x20); });
+}
+
+// The exponent after one of the marks ("e-12", "p+3"), or 0 when no digit
+// follows the mark and its sign: then the mark is trailing text. Capped far
+// beyond any double's range, so that no digit count overflows it.
+std::int64_t ReadExponent(std::string_view text, std::string_view marks)
+{
+    if (text.empty() || marks.find(text.front()) == std::string_view::npos)
+        return 0;
+    std::size_t i = 1;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
         ++i;
-    if (i < digits.size() && digits[i] == '.') {
-        ++i;
-        while (i < digits.size() && IsHexDigit(digits[i]))
-            ++i;
+    constexpr std::int64_t kCap = 1'000'000'000;
+    std::int64_t exponent = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i)
+        exponent = std::min(exponent * 10 + (text[i] - '0'), kCap);
+    return negative ? -exponent : exponent;
+}
+
+// A decimal number: digits with at most one full stop, at least one digit,
+// and maybe an exponent.
+std::optional<double> ReadDecimal(std::string_view text)
+{
+    std::size_t end = 0;
+    std::size_t digits = 0;
+    for (; end < text.size() && IsDigit(text[end]); ++end)
+        ++digits;
+    if (end < text.size() && text[end] == '.') {
+        for (++end; end < text.size() && IsDigit(text[end]); ++end)
+            ++digits;
     }
-    if (i < digits.size() && (digits[i] == 'p' || digits[i] == 'P')) {
-        std::size_t exponent = i + 1;
-        if (exponent < digits.size() && (digits[exponent] == '+' || digits[exponent] == '-'))
-            ++exponent;
-        if (exponent < digits.size() && IsDigit(digits[exponent])) {
-            while (exponent < digits.size() && IsDigit(digits[exponent]))
-                ++exponent;
-            i = exponent;
+    if (digits == 0)
+        return std::nullopt;
+    const std::int64_t exponent = ReadExponent(text.substr(end), "eE");
+    return NearestDouble(text.substr(0, end), exponent);
+}
+
+// A hexadecimal number after its "0x": hex digits with at most one full
+// stop, and a binary exponent. The mantissa takes digits while they fit in
+// 60 bits, more than the 53 of a double; of the rest only whether any is not
+// zero counts, which decides a tie.
+double ReadHexadecimal(std::string_view text)
+{
+    constexpr std::uint64_t kRoomForDigit = std::uint64_t{1} << 56;
+    std::uint64_t mantissa = 0;
+    std::int64_t exponent = 0;
+    bool inexact = false;
+    bool afterPoint = false;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] == '.' && !afterPoint) {
+            afterPoint = true;
+            continue;
+        }
+        if (!IsHexDigit(text[i]))
+            break;
+        const int digit = HexDigitValue(text[i]);
+        if (mantissa < kRoomForDigit) {
+            mantissa = mantissa * 16 + static_cast<std::uint64_t>(digit);
+            if (afterPoint)
+                exponent -= 4;
+        } else {
+            inexact = inexact || digit != 0;
+            if (!afterPoint)
+                exponent += 4;
         }
     }
-    return i;
+    return NearestDouble(mantissa, exponent + ReadExponent(text.substr(i), "pP"), inexact);
 }
 
 // The hexadecimal number after a "0x", without the "0x", or nothing when no
@@ -110,48 +121,84 @@ std::optional<std::string_view> HexNumber(std::string_view text)
     const bool hasDigit = IsHexDigit(digits[0]) || (digits[0] == '.' && digits.size() > 1 && IsHexDigit(digits[1]));
     if (!hasDigit)
         return std::nullopt;
-    return digits.substr(0, HexNumberLength(digits));
+    return digits;
 }
 
-// Reads the unsigned number at the very front of the text: a decimal number,
-// inf or nan in the general format, or a hexadecimal number without its "0x"
-// in the hex format.
-std::optional<double> ReadMagnitude(std::string_view text, std::chars_format format, const NumberBase& base)
+// Inf, infinity or nan in any case; what follows is trailing text, also the
+// brackets of "nan(123)", whose characters give the NaN no payload.
+std::optional<double> ReadInfinityOrNan(std::string_view text)
 {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, format);
-    if (error == std::errc::result_out_of_range)
-        return OutOfRangeMagnitude(std::string_view(text.data(), end), base);
-    if (error != std::errc())
-        return std::nullopt;
-    return value;
+    if (StartsWithIgnoringCase(text, "inf"))
+        return DoubleFromBits(kInfinityBits);
+    if (StartsWithIgnoringCase(text, "nan"))
+        return DoubleFromBits(kQuietNanBits);
+    return std::nullopt;
 }
 
-template <std::size_t N>
-std::string ToChars(std::array<char, N>& buffer, double value, std::chars_format format, int precision)
+// Reads the unsigned number at the very front of the text.
+std::optional<double> ReadMagnitude(std::string_view text)
 {
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
-    return std::string(buffer.data(), result.ptr);
+    if (const std::optional<std::string_view> hexNumber = HexNumber(text))
+        return ReadHexadecimal(*hexNumber);
+    if (const std::optional<double> decimal = ReadDecimal(text))
+        return decimal;
+    return ReadInfinityOrNan(text);
 }
 
-// A whole number below 10^15 has at most 15 digits, so the fifteen
-// significant digits of the general form are all of it, with no point and no
-// exponent: the integer conversion writes the same text. The start values
-// are whole numbers, and this way the program starts without paging in the
-// floating-point conversion and its tables.
-std::optional<std::string> WholeNumberText(double value)
+// The digits of a number in fixed form, as many after the point as asked
+// for: the digits held, zeros beyond them, and a 0 before the point when
+// nothing else is there.
+void AppendFixed(std::string& text, const DecimalDigits& number, int fractionDigits)
 {
-    constexpr double kFifteenDigitLimit = 1e15;
-    if (!(std::fabs(value) < kFifteenDigitLimit))
-        return std::nullopt;
-    // Within the range checked above, so the conversion is defined.
-    const auto whole = static_cast<std::int64_t>(value);
-    // -0 is whole but prints its sign; the integer has none.
-    if (static_cast<double>(whole) != value || (whole == 0 && std::signbit(value)))
-        return std::nullopt;
-    std::array<char, 20> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole);
-    return std::string(buffer.data(), result.ptr);
+    const std::string_view digits = number.Digits();
+    const auto count = static_cast<int>(digits.size());
+    const int point = number.Point();
+    // Digits from position `from` up to `to`, zeros outside those held.
+    const auto appendPositions = [&](int from, int to) {
+        for (int i = from; i < to;) {
+            if (i < 0 || i >= count) {
+                const int zerosEnd = i < 0 ? std::min(0, to) : to;
+                text.append(static_cast<std::size_t>(zerosEnd - i), '0');
+                i = zerosEnd;
+            } else {
+                const int digitsEnd = std::min(count, to);
+                text.append(digits.substr(static_cast<std::size_t>(i), static_cast<std::size_t>(digitsEnd - i)));
+                i = digitsEnd;
+            }
+        }
+    };
+    if (point <= 0)
+        text += '0';
+    appendPositions(0, point);
+    if (fractionDigits > 0) {
+        text += '.';
+        appendPositions(point, point + fractionDigits);
+    }
+}
+
+// "1.5e+20", "1e-05": at least two exponent digits.
+void AppendExponentForm(std::string& text, const DecimalDigits& number)
+{
+    const std::string_view digits = number.Digits();
+    text += digits.front();
+    if (digits.size() > 1) {
+        text += '.';
+        text.append(digits.substr(1));
+    }
+    const int exponent = number.Point() - 1;
+    text += exponent < 0 ? "e-" : "e+";
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10)
+        text += '0';
+    text += std::to_string(magnitude);
+}
+
+// A place p with 10^p at most the magnitude of a finite value that is not
+// zero: floor(log10(2) * binary exponent) approximated as 78913 / 2^18, then
+// one place lower for any error of that approximation.
+int LeadingPlaceAtLeast(double value)
+{
+    return ((std::ilogb(value) * 78913) >> 18) - 1;
 }
 
 } // namespace
@@ -179,12 +226,7 @@ std::optional<double> ReadNumber(std::string_view text)
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    // One sign only; from_chars would take a minus sign of its own.
-    if (text.empty() || text.front() == '+' || text.front() == '-')
-        return std::nullopt;
-    const std::optional<std::string_view> hexNumber = HexNumber(text);
-    const std::optional<double> magnitude = hexNumber ? ReadMagnitude(*hexNumber, std::chars_format::hex, kHexadecimal)
-                                                      : ReadMagnitude(text, std::chars_format::general, kDecimal);
+    const std::optional<double> magnitude = ReadMagnitude(text);
     if (!magnitude)
         return std::nullopt;
     // Negation flips the sign bit alone, also of zero and NaN: "-0" reads as
@@ -196,30 +238,46 @@ std::string_view NonFiniteText(double value)
 {
     if (std::isinf(value))
         return value < 0 ? "-inf" : "inf";
-    const bool isDefault = std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(DefaultNan());
+    const bool isDefault = BitsOf(value) == BitsOf(DefaultNan());
     if (std::signbit(value))
         return isDefault ? "-nan(ind)" : "-nan";
     return isDefault ? "nan(ind)" : "nan";
 }
 
+// "%.15g": the value rounded to 15 significant digits, in exponent form when
+// its exponent is below -4 or 15 and more, without trailing zeros.
 std::string FormatFieldNumber(double value)
 {
     if (!std::isfinite(value))
         return std::string(NonFiniteText(value));
-    if (std::optional<std::string> whole = WholeNumberText(value))
-        return *std::move(whole);
-    std::array<char, 32> buffer;
-    return ToChars(buffer, value, std::chars_format::general, 15);
+    std::string text = std::signbit(value) ? "-" : "";
+    if (value == 0)
+        return text + '0';
+    // Rounding needs the digits up to the one after the last shown, the
+    // sixteenth, and whether any digit after that is not zero.
+    DecimalDigits number = DecimalValue(value, kFieldDigits - LeadingPlaceAtLeast(value));
+    number.RoundToDigits(kFieldDigits);
+    const int exponent = number.Point() - 1;
+    if (exponent < -4 || exponent >= kFieldDigits)
+        AppendExponentForm(text, number);
+    else
+        AppendFixed(text, number, std::max(static_cast<int>(number.Digits().size()) - number.Point(), 0));
+    return text;
 }
 
+// " +%.5f": every digit before the point, five after it, and the sign of a
+// negative number also when it rounds to zero.
 std::string FormatResultNumber(double value)
 {
     std::string text = " +";
     if (!std::isfinite(value))
         return text.append(NonFiniteText(value));
-    // The largest double has 309 digits before the point.
-    std::array<char, 320> buffer;
-    return text + ToChars(buffer, value, std::chars_format::fixed, 5);
+    if (std::signbit(value))
+        text += '-';
+    DecimalDigits number = DecimalValue(value, kResultDecimals + 1);
+    number.RoundToDigits(number.Point() + kResultDecimals);
+    AppendFixed(text, number, kResultDecimals);
+    return text;
 }
 
 std::string RangeMessage(double min, double max)

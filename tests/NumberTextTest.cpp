@@ -126,16 +126,92 @@ const ReadCase kReadCases[] = {
     {std::string(397, ' ') + "0x1A", 0},
 };
 
+void ExpectReads(const ReadCase& c)
+{
+    const std::optional<double> read = calc::ReadNumber(c.text);
+    const std::string shown = c.text.size() > 20 ? c.text.substr(c.text.size() - 20) : c.text;
+    ASSERT_EQ(read.has_value(), c.expected.has_value()) << '"' << shown << '"';
+    if (read) {
+        EXPECT_TRUE(SameBits(*read, *c.expected)) << '"' << shown << '"';
+    }
+}
+
 TEST(NumberText, ReadsTheLeadingNumber)
 {
-    for (const ReadCase& c : kReadCases) {
-        const std::optional<double> read = calc::ReadNumber(c.text);
-        const std::string shown = c.text.size() > 20 ? c.text.substr(c.text.size() - 20) : c.text;
-        ASSERT_EQ(read.has_value(), c.expected.has_value()) << '"' << shown << '"';
-        if (read) {
-            EXPECT_TRUE(SameBits(*read, *c.expected)) << '"' << shown << '"';
-        }
-    }
+    for (const ReadCase& c : kReadCases)
+        ExpectReads(c);
+}
+
+// 2^1024 - 2^970: halfway between the largest double and 2^1024.
+const std::string kHalfBeyondLargest = "17976931348623158079372897140530341507993413271003782693617377898044496829276475"
+                                       "09466490179775872070963302864166928879109465555478519404026306574886715058206819"
+                                       "08902000708383676273854845817711531764475730270069855571366959622842914819860834"
+                                       "936475292719074168444365510704342711559699508093042880177904174497792";
+// 1 + 2^-53: halfway between 1 and the next double.
+const std::string kHalfAfterOne = "1.00000000000000011102230246251565404236316680908203125";
+// Halfway between 0.1 and the next double.
+const std::string kHalfAfterTenth = "0.100000000000000012490009027033011079765856266021728515625";
+
+std::string Decremented(std::string text)
+{
+    text.back() = static_cast<char>(text.back() - 1);
+    return text;
+}
+
+// Every digit counts: a number halfway between two doubles goes to the one
+// with an even last bit, and anything after it, however far down, to the
+// upper one. Adding up digits in doubles gets these wrong.
+const ReadCase kRoundingCases[] = {
+    {"9007199254740993", 9007199254740992.0},
+    {"9007199254740995", 9007199254740996.0},
+    {"9007199254740993.000000000000000000000000001", 9007199254740994.0},
+    {"9444732965739291475968", 0x1p73},
+    {"9444732965739291475969", 0x1.0000000000001p73},
+    {"9444732965739291475968.5", 0x1.0000000000001p73},
+    {"0.1000000000000000055511151231257827", 0.1},
+    {kHalfAfterTenth, 0.1},
+    {Decremented(kHalfAfterTenth), 0.1},
+    {kHalfAfterTenth.substr(0, kHalfAfterTenth.size() - 1) + "6", 0x1.999999999999bp-4},
+    {kHalfAfterOne, 1.0},
+    {kHalfAfterOne + std::string(300, '0') + "1", 0x1.0000000000001p0},
+    {Decremented(kHalfAfterOne) + std::string(300, '9'), 1.0},
+    // The digit that would tip it lies past the 399 characters looked at.
+    {kHalfAfterOne + std::string(344, '0') + "1", 1.0},
+    {"123456789012345678901234567890", 0x1.8ee90ff6c373ep+96},
+    {"0." + std::string(30, '0') + "1e331", 1e300},
+    {"1" + std::string(30, '0') + "e-330", 1e-300},
+    {"1e-99999999999999999999", 0},
+    // Around the subnormals: the largest one, the smallest normal double, and
+    // half the smallest subnormal, below which everything is zero.
+    {"2.2250738585072011e-308", 0x0.fffffffffffffp-1022},
+    {"2.2250738585072012e-308", 0x1p-1022},
+    {"2.4703282292062327e-324", 0},
+    {"2.4703282292062328e-324", kTrueMin},
+    {"7.4109846876186981e-324", kTrueMin},
+    {"7.4109846876186982e-324", 2 * kTrueMin},
+    // Around the largest double: exactly halfway to 2^1024 rounds to even,
+    // which is beyond the range.
+    {"1.7976931348623157e308", kMax},
+    {"1.7976931348623158e308", kMax},
+    {"1.7976931348623159e308", kInf},
+    {kHalfBeyondLargest, kInf},
+    {Decremented(kHalfBeyondLargest), kMax},
+    // Hexadecimal digits past the 53 bits: a tie, a tie with a set bit far
+    // behind it, and the same among the subnormals.
+    {"0x1.00000000000008000000000000000000p0", 1.0},
+    {"0x1.00000000000008000000000000000001p0", 0x1.0000000000001p0},
+    {"0x1.fffffffffffff7ffffffffffffffffffffp1023", kMax},
+    {"0x1.fffffffffffff8000000000000000001p1023", kInf},
+    {"0x0.00000000000008p-1022", 0},
+    {"0x0.00000000000018p-1022", 2 * kTrueMin},
+    {"0x0.000000000000080000001p-1022", kTrueMin},
+    {"0xDEB8FE7FCFCB24p-1080", 0x0.37ae3f9ff3f2dp-1022},
+};
+
+TEST(NumberText, ReadsTheNearestDouble)
+{
+    for (const ReadCase& c : kRoundingCases)
+        ExpectReads(c);
 }
 
 TEST(NumberText, NanKeepsItsSignWhenRead)
@@ -222,12 +298,52 @@ TEST(NumberText, WritesResultsWithFiveDecimals)
         EXPECT_EQ(calc::FormatResultNumber(value), text);
 }
 
+// The exact binary value decides: a value exactly halfway rounds to an even
+// last digit, one a little off the decimal half it was typed as goes the way
+// of its binary value.
+TEST(NumberText, RoundsTheExactValue)
+{
+    const std::pair<double, std::string_view> fields[] = {
+        {0x1p-22, "2.38418579101562e-07"},
+        {0x3p-22, "7.15255737304688e-07"},
+        {1000000000000005, "1e+15"},
+        {1000000000000015, "1.00000000000002e+15"},
+        {9.999999999999995e-05, "0.0001"},
+        {kMax, "1.79769313486232e+308"},
+        {0x1p-1022, "2.2250738585072e-308"},
+        {-kTrueMin, "-4.94065645841247e-324"},
+    };
+    for (const auto& [value, text] : fields)
+        EXPECT_EQ(calc::FormatFieldNumber(value), text);
+
+    const std::pair<double, std::string_view> results[] = {
+        {1.015625, " +1.01562"},
+        {1.046875, " +1.04688"},
+        {-0.015625, " +-0.01562"},
+        {0.000025, " +0.00003"},
+        {0.000035, " +0.00003"},
+        {0.123455, " +0.12345"},
+        {1234.567895, " +1234.56789"},
+        {0.000005, " +0.00001"},
+        {0.0000049999999999999999, " +0.00000"},
+        {kTrueMin, " +0.00000"},
+        {1000000000000005, " +1000000000000005.00000"},
+    };
+    for (const auto& [value, text] : results)
+        EXPECT_EQ(calc::FormatResultNumber(value), text);
+}
+
 TEST(NumberText, WritesTheLargestResultInFull)
 {
     const std::string text = calc::FormatResultNumber(-std::numeric_limits<double>::max());
     EXPECT_EQ(text.substr(0, 8), " +-17976");
     EXPECT_EQ(text.size(), 3 + 309 + 6u);
     EXPECT_EQ(text.substr(text.size() - 6), ".00000");
+    EXPECT_EQ(calc::FormatResultNumber(kMax),
+        " +17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955863276687817"
+        "1540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508"
+        "4551339423045832369032229481658085593321233482747978262041447231687381771809192998812504040261841248583"
+        "68.00000");
 }
 
 TEST(NumberText, ZeroDividedByZeroReadsAsMinusNanInd)
