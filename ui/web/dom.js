@@ -8,7 +8,6 @@
 // for them: the end of a run is reported when the user closes it.
 
 var LibraryQuorinDom = {
-  $Dom__deps: ['$UTF8ToString', '$stringToUTF8', '$lengthBytesUTF8'],
   $Dom: {
     // The font every dialog is drawn in: the program's subset of
     // NanumGothic, then the system's fonts for anything typed that it lacks.
@@ -325,6 +324,17 @@ var LibraryQuorinDom = {
       if (!_quorin_key(window.handle, key) && (key === Dom.keys.escape || key === Dom.keys.enter))
         _quorin_default_key(window.handle, key);
     },
+    staging: function() {
+      var staging = document.getElementById('q-staging');
+      if (!staging) {
+        staging = document.createElement('div');
+        staging.id = 'q-staging';
+        staging.className = 'q-staging';
+        staging.setAttribute('aria-hidden', 'true');
+        document.body.appendChild(staging);
+      }
+      return staging;
+    },
     mainWindow: function() {
       var main = document.querySelector('#quorin [data-qhandle]');
       return main ? Dom.windows[main.dataset.qhandle] : undefined;
@@ -365,7 +375,7 @@ var LibraryQuorinDom = {
     var parent = parentHandle ? Dom.windows[parentHandle] : undefined;
     var window = {
       handle: handle, element: element, parent: parent, host: parent ? parent.byId.get(hostId) : undefined,
-      controls: [], byId: new Map(), menu: [], fontPixels: fontPixels, popup: !!popup,
+      controls: [], byId: new Map(), menu: [], fontPixels: fontPixels, popup: !!popup, shown: false,
       caption: Dom.text(caption, captionLength), width: width, height: height,
     };
     Dom.windows[handle] = window;
@@ -379,6 +389,9 @@ var LibraryQuorinDom = {
       return;
     }
     if (window.caption) element.setAttribute('aria-label', window.caption);
+    // Laid out from the start, out of sight, so that the program can measure
+    // it (the tabs' height) before it is shown.
+    Dom.staging().appendChild(element);
   },
 
   q_control_add__deps: ['$Dom'],
@@ -453,7 +466,7 @@ var LibraryQuorinDom = {
       window.element.hidden = !show;
       return;
     }
-    if (show && !window.element.isConnected) {
+    if (show && !window.element.closest('#quorin')) {
       // The main window: in place of the picture of its first frame that
       // the page showed while the program loaded.
       var root = document.getElementById('quorin');
@@ -473,6 +486,7 @@ var LibraryQuorinDom = {
       addEventListener('resize', Dom.fitToViewport);
       document.documentElement.dataset.ready = '1';
     }
+    window.shown = !!show;
     window.element.hidden = !show;
   },
 
@@ -510,7 +524,7 @@ var LibraryQuorinDom = {
   q_window_visible__deps: ['$Dom'],
   q_window_visible: function(handle) {
     var window = Dom.windows[handle];
-    if (!window.element.isConnected) return 0;
+    if (!window.parent && !window.shown) return 0;
     for (var element = window.element; element; element = element.parentElement) {
       if (element.hidden) return 0;
     }
@@ -805,6 +819,7 @@ var LibraryQuorinDom = {
     bar.append(title, closeBox);
     box.setAttribute('aria-labelledby', title.id);
     box.append(bar, window.element);
+    window.shown = true;
     var previous = document.activeElement;
     box.addEventListener('cancel', function(event) {
       // Escape is the dialog's own key; see onKey.
@@ -812,6 +827,7 @@ var LibraryQuorinDom = {
     });
     box.addEventListener('close', function() {
       var result = Number(box.returnValue || 2);
+      window.shown = false;
       Dom.afterModal(previous);
       // The dialog may be let go: from a task of its own, with nothing of
       // this window left to run.
