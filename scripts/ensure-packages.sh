@@ -47,3 +47,7 @@ WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 w
 WEB_FONT_PACKAGES=(fonts-nanum fonttools python3-fonttools python3-brotli python3-munkres)
 # What the web edition's browser tests and benchmark add: Debian's Chromium.
 WEB_TEST_PACKAGES=(chromium)
+# What building the web edition takes (scripts/build-web.sh): Debian's
+# emscripten with its prebuilt libraries, GoogleTest's sources for the tests
+# in WebAssembly, and the font test's fonttools.
+WEB_BUILD_PACKAGES=(cmake make emscripten googletest python3-fonttools python3-brotli python3-munkres)

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The characters the program can show: every character of the string
-literals in its C++ sources, plus all of printable ASCII (numbers, signs,
-"e+", "inf", "nan(ind)" and whatever Latin letters a user types).
+literals in its C++ sources, every character of the web edition's page and
+its script (whose comments are in English), plus all of printable ASCII
+(numbers, signs, "e+", "inf", "nan(ind)" and whatever Latin letters a user
+types).
 
 The web edition's font is cut down to these (scripts/make-web-font.sh), and
 tests/web/font_coverage_test.py checks the committed font against them.
@@ -60,19 +62,28 @@ def drawn(text):
     return {c for c in text if ord(c) >= 0x20 and not 0x7F <= ord(c) < 0xA0}
 
 
+# The web edition's page, script and manifest: all their text may be shown.
+WEB_FILES = ("*.js", "*.html.in", "*.webmanifest")
+
+
 def source_files(root=ROOT):
     for folder in SOURCE_DIRS:
         for path in sorted((root / folder).rglob("*")):
             test = "tests" in path.relative_to(root).parts or path.stem.endswith("Test")
-            if path.suffix in (".cpp", ".h") and not test:
+            if (path.suffix in (".cpp", ".h") or is_web_file(path)) and not test:
                 yield path
+
+
+def is_web_file(path):
+    return any(path.match(pattern) for pattern in WEB_FILES)
 
 
 def characters_by_file(root=ROOT):
     """{character: first source file (relative to root) that uses it}."""
     found = {}
     for path in source_files(root):
-        for text in literals(path.read_text(encoding="utf-8")):
+        source = path.read_text(encoding="utf-8")
+        for text in [source] if is_web_file(path) else literals(source):
             for c in drawn(text):
                 found.setdefault(c, path.relative_to(root).as_posix())
     return found

@@ -468,18 +468,16 @@ var LibraryQuorinDom = {
     }
     if (show && !window.element.closest('#quorin')) {
       // The main window: in place of the picture of its first frame that
-      // the page showed while the program loaded.
+      // the page showed, inert, while the program loaded.
       var root = document.getElementById('quorin');
       var live = document.createElement('div');
       live.id = 'q-live';
       live.className = 'q-live';
       live.setAttribute('aria-live', 'polite');
       live.setAttribute('role', 'status');
-      var placeholder = root.querySelector('[data-dialog]');
       var frame = document.createElement('div');
       frame.className = 'q-frame';
       frame.append(window.element, live);
-      Dom.takeOverTypedText(placeholder, window.element);
       root.replaceChildren(frame);
       document.title = window.caption || document.title;
       Dom.fitToViewport();
@@ -491,22 +489,15 @@ var LibraryQuorinDom = {
   },
 
   $Dom__postset: [
-    // What the user typed into the first frame's picture before the program
-    // took over stays, and so does the focus.
-    'Dom.takeOverTypedText = function(picture, live) {',
-    '  if (!picture) return;',
-    '  var focused = document.activeElement;',
-    '  picture.querySelectorAll("input[data-control]").forEach(function(input) {',
-    '    var dialog = input.closest("[data-dialog]").dataset.dialog;',
-    '    var match = live.querySelector("[data-dialog=\\"" + dialog + "\\"] input[data-control=\\"" + input.dataset.control + "\\"]") ||',
-    '      (live.dataset.dialog === dialog ? live.querySelector("input[data-control=\\"" + input.dataset.control + "\\"]") : null);',
-    '    if (!match) return;',
-    '    if (input.type === "text" && input.value !== input.defaultValue) match.value = input.value;',
-    '    if (input === focused) setTimeout(function() { match.focus(); }, 0);',
-    '  });',
-    '};',
-    // The window keeps its size in dialog units while the viewport is wide',
-    // enough, narrows with it down to a point, and scrolls below that.
+    // The dialogs are laid out in units of their font's size: the program
+    // starts once the font is there.
+    'addOnPreRun(function() {',
+    '  addRunDependency("quorin-font");',
+    '  var loaded = function() { removeRunDependency("quorin-font"); };',
+    '  document.fonts.load("12px \\"Quorin Gothic\\"").then(loaded, loaded);',
+    '});',
+    // The window keeps its size in dialog units while the viewport is wide
+    // enough, narrows with it down to 60 %, and scrolls below that.
     'Dom.fitToViewport = function() {',
     '  var frame = document.querySelector("#quorin .q-frame");',
     '  var main = frame && frame.querySelector(".q-window");',
