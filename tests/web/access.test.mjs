@@ -7,6 +7,7 @@ import {
   MESSAGE_BOX,
   PAGES,
   TAB_LIST,
+  TAB_NAMES,
   checkRun,
   clickTab,
   controlOf,
@@ -17,9 +18,9 @@ import {
   serve,
   textOf,
   typeAsUser,
+  waitForFocus,
 } from "./harness.mjs";
 
-const TAB_NAMES = ["모아셈", "공격력 계산기", "스탯퍼 계산기"];
 const CALCULATE = [1046, 1052, 1126];
 const ABOUT = [1047, 1053, 1127];
 // Each page's first result and what Calculate makes of it at the start.
@@ -30,7 +31,10 @@ const FIRST_RESULT = [
 ];
 const RESULTS = [[1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015], [1123], [1125]];
 const TAB_ORDER = [
-  [1035, 1036, 1037, 1038, 1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1048],
+  [
+    1035, 1036, 1037, 1038, 1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047,
+    1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1048,
+  ],
   [1050, 1051, 1035, 1036, 1037, 1038, 1039, 1040, 1052, 1053],
   [1124, 1035, 1036, 1037, 1126, 1127],
 ];
@@ -103,9 +107,10 @@ function screenState(page) {
       main: main ? shown(main) : "gone",
       pages: [...document.querySelectorAll("[role=tabpanel]")].filter(shown).map((page) => page.dataset.dialog),
       tab: [...document.querySelectorAll("[role=tab]")].map((tab) => tab.getAttribute("aria-selected")),
-      controls: [...document.querySelectorAll("[data-control]")].map((control) =>
-        control.type === "checkbox" ? control.checked : control.tagName === "INPUT" ? control.value : control.textContent
-      ),
+      controls: [...document.querySelectorAll("[data-control]")].map((control) => {
+        if (control.type === "checkbox") return control.checked;
+        return control.tagName === "INPUT" ? control.value : control.textContent;
+      }),
       open: document.querySelectorAll("dialog[open]").length,
     });
   });
@@ -144,14 +149,6 @@ async function expectTurnedTo(page, tab) {
   const now = await turnedTo(page);
   expect(now.tab === tab, `tab ${now.tab} is selected, not ${tab}`);
   expect(now.pages.join() === PAGES[tab], `the pages shown are ${now.pages.join(", ") || "none"}`);
-}
-
-function waitForFocusOn(page, selector, what) {
-  return page
-    .waitForFunction((selector) => document.activeElement?.matches(selector), { timeout: 5000 }, selector)
-    .catch(async () => {
-      throw new Error(`the focus is on ${await focused(page)}, not ${what}`);
-    });
 }
 
 // The accessible node of an element as Chromium computes it.
@@ -223,7 +220,8 @@ try {
   }
 
   for (const tab of [0, 1, 2]) {
-    await run.check(`${TAB_NAMES[tab]}: Tab walks the selected tab, then ${TAB_ORDER[tab].join(" ")}, then out`, async () => {
+    const order = TAB_ORDER[tab].join(" ");
+    await run.check(`${TAB_NAMES[tab]}: Tab walks the selected tab, then ${order}, then out`, async () => {
       await restart(page);
       await clickTab(page, tab);
       // From a click beside the window: the walk starts at the document's top.
@@ -268,7 +266,7 @@ try {
     }
   });
 
-  await run.check("Alt+PgDn and Alt+PgUp turn the tabs from a box, a button, a list, an option box and a tab", async () => {
+  await run.check("Alt+PgDn and Alt+PgUp turn the tabs from a box, button, list, option box and tab", async () => {
     await restart(page);
     const steps = [
       [controlOf(0, 1035), "PageDown", 1],
@@ -290,7 +288,7 @@ try {
     [2, "Enter", () => press(page, "Enter")],
   ];
   for (const [tab, how, close] of closings) {
-    await run.check(`${TAB_NAMES[tab]}: the About box is modal, closes with ${how} and gives the focus back`, async () => {
+    await run.check(`${TAB_NAMES[tab]}: the About box is modal, closes with ${how}, gives the focus back`, async () => {
       await restart(page);
       await clickTab(page, tab);
       await page.click(controlOf(tab, ABOUT[tab]));
@@ -308,7 +306,7 @@ try {
         .catch(() => {
           throw new Error("the About box is still open");
         });
-      await waitForFocusOn(page, controlOf(tab, ABOUT[tab]), ABOUT[tab]);
+      await waitForFocus(page, controlOf(tab, ABOUT[tab]), ABOUT[tab]);
     });
   }
 
@@ -401,9 +399,9 @@ try {
     expect(box.role === "alertdialog", `the message box's role is ${box.role}`);
     expect(box.name === "모아셈", `the message box is named "${box.name}"`);
     expect(box.description?.startsWith("스탯퍼 미적용 주스탯 종류"), `its description is "${box.description}"`);
-    await waitForFocusOn(page, `${MESSAGE_BOX} [data-part=ok]`, "its 확인");
+    await waitForFocus(page, `${MESSAGE_BOX} [data-part=ok]`, "its 확인");
     await press(page, "Enter");
-    await waitForFocusOn(page, controlOf(0, 1048), '"?"');
+    await waitForFocus(page, controlOf(0, 1048), '"?"');
   });
 } catch (error) {
   run.fail(error);

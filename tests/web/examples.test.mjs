@@ -5,6 +5,7 @@
 // Usage: node tests/web/examples.test.mjs SITE-FOLDER   (e.g. build/web)
 import {
   MESSAGE_BOX,
+  TAB_NAMES,
   checkRun,
   clickTab,
   controlOf,
@@ -15,9 +16,9 @@ import {
   restart,
   serve,
   textOf,
+  waitForFocus,
 } from "./harness.mjs";
 
-const TAB_NAMES = ["모아셈", "공격력 계산기", "스탯퍼 계산기"];
 const EFFICIENCY_RESULTS = [1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015];
 const NAN = {
   1008: "주스탯 +-nan(ind)",
@@ -28,6 +29,24 @@ const NAN = {
   1013: "보공 +-nan(ind)%",
   1014: "방무 +0.00000%",
   1015: "공(마력) +-nan(ind)",
+};
+
+// Its figures are all unlike the first tab's start values, so it also
+// shows what turning to that tab carries over.
+const NIGHT_LORD = {
+  tab: 1,
+  entries: [
+    [1050, "나이트로드"],
+    [1051, "아대"],
+    [1035, "1"],
+    [1036, "150000"],
+    [1037, "20000"],
+    [1038, "500"],
+    [1039, "500"],
+    [1040, "500"],
+  ],
+  press: 1052,
+  shows: { 1123: "계산된 공격력(마력) : 1" },
 };
 
 // Each row: the tab, what is typed or picked there in order, the button
@@ -99,21 +118,7 @@ const EXAMPLES = [
     press: 1052,
     shows: { 1123: "계산된 공격력(마력) : 1999999980" },
   },
-  {
-    tab: 1,
-    entries: [
-      [1050, "나이트로드"],
-      [1051, "아대"],
-      [1035, "1"],
-      [1036, "150000"],
-      [1037, "20000"],
-      [1038, "500"],
-      [1039, "500"],
-      [1040, "500"],
-    ],
-    press: 1052,
-    shows: { 1123: "계산된 공격력(마력) : 1" },
-  },
+  NIGHT_LORD,
 
   { tab: 2, entries: [], press: 1126, shows: { 1125: "계산된 스탯퍼 수치 : 200%" } },
   { tab: 2, entries: [[1124, "16"]], press: 1126, shows: { 1125: "계산된 스탯퍼 수치 : 182%" } },
@@ -245,13 +250,7 @@ try {
       await expectMessage(page, "exclamation", row.says);
       await answer(page);
       const box = controlOf(row.tab, row.back);
-      // The box gets the focus once the message box has closed, which it
-      // reports from a task of its own.
-      await page
-        .waitForFunction((box) => document.activeElement === document.querySelector(box), { timeout: 5000 }, box)
-        .catch(async () => {
-          throw new Error(`the focus is on ${await page.evaluate(() => document.activeElement.outerHTML.slice(0, 80))}`);
-        });
+      await waitForFocus(page, box, row.back);
       const selected = await page.$eval(box, (box) => [box.selectionStart, box.selectionEnd, box.value]);
       expect(
         selected[0] === 0 && selected[1] === selected[2].length,
@@ -276,7 +275,8 @@ try {
   });
 
   await run.check("the attack worked out and its stats are the first tab's", async () => {
-    await play(page, EXAMPLES.find((row) => row.entries[0]?.[1] === "나이트로드"));
+    await play(page, NIGHT_LORD);
+    await expectShown(page, 1, NIGHT_LORD.shows);
     await clickTab(page, 0);
     await expectShown(page, 0, { 1038: "150000", 1040: "20000", 1042: "500", 1041: "1" });
   });

@@ -197,6 +197,7 @@ export async function restart(page) {
 // The pages of the main window, in the order of their tabs, and a control
 // of one of them.
 export const PAGES = ["CQuorinDlg", "CCalAtkDlg", "CalStatDlg"];
+export const TAB_NAMES = ["모아셈", "공격력 계산기", "스탯퍼 계산기"];
 export const controlOf = (tab, id) => `[data-dialog=${PAGES[tab]}] [data-control="${id}"]`;
 export const TAB_LIST = '[role=tablist][data-control="1049"]';
 export const MESSAGE_BOX = "dialog[data-dialog=MessageBox][open]";
@@ -240,4 +241,15 @@ export async function enter(page, selector, value) {
 
 export function textOf(page, selector) {
   return page.$eval(selector, (element) => (element.tagName === "INPUT" ? element.value : element.textContent));
+}
+
+// Waits until the element at `selector` has the focus; `what` names it in
+// the error.
+export function waitForFocus(page, selector, what, timeout = 5000) {
+  return page
+    .waitForFunction((selector) => document.activeElement?.matches(selector), { timeout }, selector)
+    .catch(async () => {
+      const on = await page.evaluate(() => document.activeElement?.outerHTML.slice(0, 80));
+      throw new Error(`the focus is on ${on}, not on ${what}`);
+    });
 }

@@ -11,7 +11,7 @@
 // Usage: node tests/web/layout.test.mjs SITE-FOLDER   (e.g. build/web)
 import {
   MESSAGE_BOX,
-  PAGES,
+  TAB_NAMES,
   checkRun,
   clickTab,
   controlOf,
@@ -25,7 +25,6 @@ import {
 
 const DESKTOP = { width: 1280, height: 720 };
 const ZOOM_200 = { width: 640, height: 360, deviceScaleFactor: 2 };
-const TAB_NAMES = ["모아셈", "공격력 계산기", "스탯퍼 계산기"];
 const SMALLEST_SCALE = 0.6;
 // Half a pixel either way, for fractional layout.
 const SLACK = 0.5;
@@ -49,16 +48,16 @@ function geometry(page) {
 
 const px = (value) => Math.round(value * 10) / 10;
 
-function expectInside(inner, outer, what) {
+const corners = (rect) => [rect.left, rect.top, rect.right, rect.bottom].map(px).join(", ");
+
+// The window shown within the viewport.
+function expectInViewport({ shown, viewport }) {
   const ok =
-    inner.left >= outer.left - SLACK &&
-    inner.top >= outer.top - SLACK &&
-    inner.right <= outer.right + SLACK &&
-    inner.bottom <= outer.bottom + SLACK;
-  expect(
-    ok,
-    `${what}: ${[inner.left, inner.top, inner.right, inner.bottom].map(px)} is not inside ${[outer.left, outer.top, outer.right, outer.bottom].map(px)}`
-  );
+    shown.left >= -SLACK &&
+    shown.top >= -SLACK &&
+    shown.right <= viewport.width + SLACK &&
+    shown.bottom <= viewport.height + SLACK;
+  expect(ok, `the window stands at ${corners(shown)} in ${viewport.width}×${viewport.height}`);
 }
 
 // What is wrong with the layout of the page shown: controls over one
@@ -163,27 +162,27 @@ try {
 
   await run.check("on 1280×720 at 100 % the window shows whole at its dialog-unit size", async () => {
     const page = await openSite(browser, server.url, DESKTOP);
-    const shown = await geometry(page);
+    const at = await geometry(page);
     await page.close();
     expect(
-      Math.abs(shown.shown.width - shown.width) <= SLACK,
-      `the window is shown ${px(shown.shown.width)} px wide, laid out ${shown.width} px`
+      Math.abs(at.shown.width - at.width) <= SLACK,
+      `the window is shown ${px(at.shown.width)} px wide, laid out ${at.width} px`
     );
-    expectInside(shown.shown, { left: 0, top: 0, right: shown.viewport.width, bottom: shown.viewport.height }, "the window");
-    expect(shown.scroll.width <= shown.viewport.width && shown.scroll.height <= shown.viewport.height, "the page scrolls");
+    expectInViewport(at);
+    expect(at.scroll.width <= at.viewport.width && at.scroll.height <= at.viewport.height, "the page scrolls");
   });
 
   await run.check("on a 600 px wide viewport the window narrows to fit the width", async () => {
     const page = await openSite(browser, server.url, { width: 600, height: 720 });
-    const shown = await geometry(page);
+    const at = await geometry(page);
     await page.close();
-    const scale = shown.shown.width / shown.width;
+    const scale = at.shown.width / at.width;
     expect(scale < 1 && scale > SMALLEST_SCALE, `the window is shown at ${px(scale * 100)} %`);
-    expectInside(shown.shown, { left: 0, top: 0, right: shown.viewport.width, bottom: shown.viewport.height }, "the window");
-    expect(shown.scroll.width <= shown.viewport.width, `the page scrolls sideways (${shown.scroll.width} px)`);
+    expectInViewport(at);
+    expect(at.scroll.width <= at.viewport.width, `the page scrolls sideways (${at.scroll.width} px)`);
   });
 
-  await run.check("on a 320 px wide viewport the window is at its smallest and the page scrolls to all of it", async () => {
+  await run.check("on a 320 px wide viewport the window is at its smallest and scrolls to all of it", async () => {
     const page = await openSite(browser, server.url, { width: 320, height: 480 });
     await page.evaluate(() => scrollTo(0, 0));
     const atStart = await geometry(page);
@@ -193,10 +192,11 @@ try {
     const scale = atStart.shown.width / atStart.width;
     expect(Math.abs(scale - SMALLEST_SCALE) < 0.01, `the window is shown at ${px(scale * 100)} %`);
     expect(atStart.scroll.width > atStart.viewport.width, "the page does not scroll sideways");
-    expect(atStart.shown.left >= 0 && atStart.shown.top >= 0, `scrolled to the start, the window begins at ${px(atStart.shown.left)}, ${px(atStart.shown.top)}`);
+    expect(atStart.shown.left >= 0 && atStart.shown.top >= 0, `scrolled to the start, ${corners(atStart.shown)}`);
+    const { shown, viewport } = atEnd;
     expect(
-      atEnd.shown.right <= atEnd.viewport.width + SLACK && atEnd.shown.bottom <= atEnd.viewport.height + SLACK,
-      `scrolled to the end, the window ends at ${px(atEnd.shown.right)}, ${px(atEnd.shown.bottom)} in ${atEnd.viewport.width}×${atEnd.viewport.height}`
+      shown.right <= viewport.width + SLACK && shown.bottom <= viewport.height + SLACK,
+      `scrolled to the end, ${corners(shown)} in ${viewport.width}×${viewport.height}`
     );
   });
 
