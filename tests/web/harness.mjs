@@ -134,3 +134,122 @@ export async function transferredBytes(page, url) {
   await session.detach();
   return [...lengths.values()].reduce((sum, length) => sum + length, 0);
 }
+
+// A browser test's checks, reported one a line as "ok - what" or
+// "not ok - what: why"; a failed check does not stop the ones after it.
+// Takes the site's folder from the command line; end() reports the tally
+// and exits with the status ctest reads.
+export function checkRun(script) {
+  const folder = process.argv[2];
+  if (!folder) {
+    console.error(`usage: node tests/web/${script} SITE-FOLDER`);
+    process.exit(2);
+  }
+  setTimeout(() => {
+    console.log("not ok - the test took longer than 5 minutes");
+    process.exit(1);
+  }, 300_000).unref();
+  let passed = 0;
+  let failed = 0;
+  return {
+    folder,
+    async check(what, body) {
+      try {
+        await body();
+        console.log(`ok - ${what}`);
+        passed += 1;
+      } catch (error) {
+        console.log(`not ok - ${what}: ${error.message}`);
+        failed += 1;
+      }
+    },
+    fail(error) {
+      console.log(`not ok - ${error.stack}`);
+      failed += 1;
+    },
+    end() {
+      console.log(`${passed} passed, ${failed} failed`);
+      process.exit(failed > 0 || passed === 0 ? 1 : 0);
+    },
+  };
+}
+
+export function expect(ok, message) {
+  if (!ok) throw new Error(message);
+}
+
+// A new tab of `browser` showing the site at `url` once the program takes
+// input, in a viewport of the given CSS size.
+export async function openSite(browser, url, { width = 1280, height = 720, deviceScaleFactor = 1 } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height, deviceScaleFactor });
+  await page.goto(url, { waitUntil: "load" });
+  await waitFor(page, "html[data-ready]");
+  return page;
+}
+
+// The site again as at its start.
+export async function restart(page) {
+  await page.reload({ waitUntil: "load" });
+  await waitFor(page, "html[data-ready]");
+}
+
+// The pages of the main window, in the order of their tabs, and a control
+// of one of them.
+export const PAGES = ["CQuorinDlg", "CCalAtkDlg", "CalStatDlg"];
+export const TAB_NAMES = ["모아셈", "공격력 계산기", "스탯퍼 계산기"];
+export const controlOf = (tab, id) => `[data-dialog=${PAGES[tab]}] [data-control="${id}"]`;
+export const TAB_LIST = '[role=tablist][data-control="1049"]';
+export const MESSAGE_BOX = "dialog[data-dialog=MessageBox][open]";
+
+// What a user does: a click on a tab; a click into an edit box, Ctrl+A and
+// the new text typed; a pick in a list from the keyboard, the arrow keys
+// moving its selection one item at a time as on a closed drop-down list.
+export async function clickTab(page, tab) {
+  await page.click(`${TAB_LIST} [role=tab]:nth-child(${tab + 1})`);
+}
+
+export async function typeAsUser(page, selector, text) {
+  await page.click(selector);
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyA");
+  await page.keyboard.up("Control");
+  if (text === "") await page.keyboard.press("Delete");
+  else await page.keyboard.type(text);
+}
+
+export async function pickAsUser(page, selector, item) {
+  const { from, to } = await page.$eval(
+    selector,
+    (list, item) => {
+      list.focus();
+      return { from: list.selectedIndex, to: [...list.options].findIndex((option) => option.text === item) };
+    },
+    item
+  );
+  expect(to >= 0, `${selector} has no item ${item}`);
+  for (let at = from; at !== to; at += Math.sign(to - from)) {
+    await page.keyboard.press(to > from ? "ArrowDown" : "ArrowUp");
+  }
+}
+
+// Types into an edit box or picks in a list, whichever the control is.
+export async function enter(page, selector, value) {
+  const isList = await page.$eval(selector, (control) => control.tagName === "SELECT");
+  await (isList ? pickAsUser : typeAsUser)(page, selector, value);
+}
+
+export function textOf(page, selector) {
+  return page.$eval(selector, (element) => (element.tagName === "INPUT" ? element.value : element.textContent));
+}
+
+// Waits until the element at `selector` has the focus; `what` names it in
+// the error.
+export function waitForFocus(page, selector, what, timeout = 5000) {
+  return page
+    .waitForFunction((selector) => document.activeElement?.matches(selector), { timeout }, selector)
+    .catch(async () => {
+      const on = await page.evaluate(() => document.activeElement?.outerHTML.slice(0, 80));
+      throw new Error(`the focus is on ${on}, not on ${what}`);
+    });
+}

@@ -279,19 +279,24 @@ var LibraryQuorinDom = {
       ok.focus();
     },
 
-    announce: function(text) {
+    // The results set in one go are read out together, once the program is
+    // done. A result greyed out by then is no result (its row is switched
+    // off) and is not read out.
+    announce: function(control) {
       if (Dom.announcements.length === 0) {
         setTimeout(function() {
           var live = document.getElementById('q-live');
-          var said = Dom.announcements.join(', ');
+          var said = Dom.announcements.filter(function(control) {
+            return control.element.isConnected && !control.element.classList.contains('q-disabled');
+          }).map(function(control) { return control.element.textContent; }).join(', ');
           Dom.announcements = [];
-          if (!live) return;
+          if (!live || !said) return;
           // Emptied first, so that the same results are read out again.
           live.textContent = '';
           setTimeout(function() { live.textContent = said; }, 50);
         }, 0);
       }
-      Dom.announcements.push(text);
+      if (Dom.announcements.indexOf(control) < 0) Dom.announcements.push(control);
     },
 
     // The keys a dialog may take before the browser: Escape, Enter and the
@@ -601,9 +606,10 @@ var LibraryQuorinDom = {
       control.element.value = value;
       return;
     }
-    if (control.element.textContent === value) return;
-    control.element.textContent = value;
-    if (control.flags & Dom.flags.announces) Dom.announce(value);
+    if (control.element.textContent !== value) control.element.textContent = value;
+    // A result is read out whenever it is worked out, also when it comes
+    // out the same as before: the user asked for it.
+    if (control.flags & Dom.flags.announces) Dom.announce(control);
   },
 
   q_get_text__deps: ['$Dom'],
