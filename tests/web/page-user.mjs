@@ -10,6 +10,8 @@
 // closes it some other way, and how many in all before giving up.
 const LOOKS_TO_CLOSE = 20;
 const LOOKS_IN_ALL = 200;
+// How long a list may take to drop down after a click.
+const LIST_DROP_MS = 5000;
 // How far around a control its picture reaches, in pixels.
 const PICTURE_MARGIN = 3;
 
@@ -93,6 +95,21 @@ export function userOf(page) {
     await page.keyboard.press(key);
     for (const held of keys.reverse()) await page.keyboard.up(held);
   }
+
+  // Whether a list dropped down after a click on it, given a moment.
+  const dropsDown = (handle, id) =>
+    page
+      .waitForFunction(
+        (handle, id) =>
+          document.querySelector(`[data-qhandle="${handle}"] > select[data-control="${id}"]`)?.matches(":open"),
+        { timeout: LIST_DROP_MS },
+        handle,
+        id,
+      )
+      .then(
+        () => true,
+        () => false,
+      );
 
   // The modal window in front, if any: the last one opened.
   const topModal = async () =>
@@ -197,15 +214,17 @@ export function userOf(page) {
       const wanted = list.items.indexOf(text);
       if (wanted < 0) throw new Error(`list ${id} has no item ${text}`);
       await page.mouse.click(x, y);
-      await settle();
+      if (!(await dropsDown(handle, id))) throw new Error(`list ${id} did not drop down`);
       const steps = wanted - Math.max(list.selected, 0);
       for (let step = 0; step < Math.abs(steps); ++step) await press(steps > 0 ? "ArrowDown" : "ArrowUp");
       await press("Enter");
     },
 
+    // Whether it did is for the test to find out.
     async "open-list"({ handle, id }) {
       const { x, y } = await reachable(handle, id);
       await page.mouse.click(x, y);
+      await dropsDown(handle, id);
     },
 
     async "choose-tab"({ handle, id, number }) {
