@@ -27,8 +27,8 @@ function idle() {
 // goes), and whether a user can reach it: shown, enabled and not covered at
 // its middle; `failure` says why not. Runs in the page.
 function locate(handle, id, tab) {
-  const window = document.querySelector(`[data-qhandle="${handle}"]`);
-  const control = window?.querySelector(`:scope > [data-control="${id}"]`);
+  const dialog = document.querySelector(`[data-qhandle="${handle}"]`);
+  const control = dialog?.querySelector(`:scope > [data-control="${id}"]`);
   if (!control) return { failure: `window ${handle} has no control ${id}` };
   const target = tab === undefined ? control : control.querySelectorAll("[role=tab]")[tab];
   if (!target) return { failure: `control ${id} has no tab ${tab}` };
@@ -68,16 +68,11 @@ function describe(modal) {
 export function userOf(page) {
   const settle = () => page.evaluate(idle);
 
-  async function middleOf(selectorOrHandle) {
-    const element = typeof selectorOrHandle === "string" ? await page.$(selectorOrHandle) : selectorOrHandle;
-    const box = element && (await element.boundingBox());
-    if (!box) throw new Error(`nothing to click at ${selectorOrHandle}`);
-    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-  }
-
+  // A click in the middle of an element of a modal window or the menu.
   async function clickOn(element) {
-    const { x, y } = await middleOf(element);
-    await page.mouse.click(x, y);
+    const box = await element.boundingBox();
+    if (!box) throw new Error("the element to click is not shown");
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
   }
 
   async function reachable(handle, id, tab) {
@@ -159,8 +154,8 @@ export function userOf(page) {
   // and waits for its menu.
   async function openWindowMenu(handle) {
     const at = await page.evaluate((handle) => {
-      const window = document.querySelector(`[data-qhandle="${handle}"]`);
-      const box = window?.getBoundingClientRect();
+      const dialog = document.querySelector(`[data-qhandle="${handle}"]`);
+      const box = dialog?.getBoundingClientRect();
       if (!box) return null;
       const corners = [
         [box.right - 4, box.top + 4],
@@ -169,7 +164,7 @@ export function userOf(page) {
       ];
       const free = corners.find(([x, y]) => {
         const hit = document.elementFromPoint(x, y);
-        return window.contains(hit) && !hit.closest("input, select, button");
+        return dialog.contains(hit) && !hit.closest("input, select, button");
       });
       return free ? { x: free[0], y: free[1] } : null;
     }, handle);
