@@ -440,14 +440,23 @@ var LibraryQuorinDom = {
     if (window.parent || !window.popup) return;
     // The window menu opens from anywhere in the window but the edit boxes,
     // which keep the browser's own menu (copy, paste).
+    var takesMenu = function(event) {
+      return window.menu.length > 0 && !(event.target.tagName === 'INPUT' && event.target.type === 'text');
+    };
+    // The right button's press leaves the focus where it is, as on the
+    // desktop, so that the menu gives it back when it closes; a browser
+    // would move it to what was pressed, or to nothing.
+    window.element.addEventListener('mousedown', function(event) {
+      if (event.button === 2 && takesMenu(event)) event.preventDefault();
+    });
     window.element.addEventListener('contextmenu', function(event) {
-      if (window.menu.length === 0 || event.target.tagName === 'INPUT' && event.target.type === 'text') return;
+      if (!takesMenu(event)) return;
       event.preventDefault();
       Dom.openMenu(window, event.clientX, event.clientY);
     });
     window.element.addEventListener('keydown', function(event) {
       if (event.key === 'ContextMenu' || (event.shiftKey && event.key === 'F10')) {
-        if (window.menu.length === 0 || event.target.tagName === 'INPUT' && event.target.type === 'text') return;
+        if (!takesMenu(event)) return;
         event.preventDefault();
         var box = event.target.getBoundingClientRect();
         Dom.openMenu(window, box.left, box.bottom);

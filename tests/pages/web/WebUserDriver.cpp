@@ -23,6 +23,9 @@
 namespace pagetest {
 namespace {
 
+// The page's side is JavaScript, which a C++ formatter would break.
+// clang-format off
+
 // Asks the runner to act, and keeps its answer in the page until it has been
 // read. The runner answers every request, a failed one with `failure`.
 EM_ASYNC_JS(void, q_user_act,
@@ -30,17 +33,17 @@ EM_ASYNC_JS(void, q_user_act,
              const char* closeAboutBy),
             {
                 var request = {
-                    action : UTF8ToString(action),
-                    handle : handle,
-                    id : id,
-                    text : textLength > 0 ? UTF8ToString(text, textLength) : "",
-                    number : number,
-                    closeAboutBy : UTF8ToString(closeAboutBy),
+                    action: UTF8ToString(action),
+                    handle: handle,
+                    id: id,
+                    text: textLength > 0 ? UTF8ToString(text, textLength) : "",
+                    number: number,
+                    closeAboutBy: UTF8ToString(closeAboutBy),
                 };
                 try {
                     Module.userAnswer = await quorinUser(request);
                 } catch (error) {
-                    Module.userAnswer = {failure : "the runner did not answer: " + error};
+                    Module.userAnswer = {failure: "the runner did not answer: " + error};
                 }
             });
 
@@ -106,6 +109,8 @@ EM_JS(int, q_user_list_open, (int handle, int id), {
     var list = document.querySelector("[data-qhandle=\"" + handle + "\"] > select[data-control=\"" + id + "\"]");
     return list ? (list.matches(":open") ? 1 : 0) : -1;
 });
+
+// clang-format on
 
 int HandleOf(const ui::Dialog& dialog)
 {
