@@ -8,8 +8,8 @@
 import { launch, serve } from "./harness.mjs";
 import { userOf } from "./page-user.mjs";
 
-// Far beyond a whole run (a few minutes), for a test that hangs.
-const RUN_LIMIT_MS = 25 * 60 * 1000;
+// Far beyond a whole run (about a minute), for a test that hangs.
+const RUN_LIMIT_MS = 10 * 60 * 1000;
 
 const [folder, ...testArguments] = process.argv.slice(2);
 if (!folder) {
