@@ -317,17 +317,22 @@ var LibraryQuorinDom = {
       if (key < 0) return;
       var target = event.target;
       if (target.closest && (target.closest('[data-window-menu]') || target.closest('.q-message'))) return;
-      // A push button or a tab takes Enter itself, as a button does.
-      if (key === Dom.keys.enter && target.tagName === 'BUTTON') return;
       var window = Dom.holding(target);
       if (!window) {
         var modal = document.querySelector('dialog[open] [data-qhandle]');
         window = modal ? Dom.windows[modal.dataset.qhandle] : Dom.mainWindow();
       }
       if (!window) return;
+      // The dialogs see Enter on a push button or a tab first, as every key;
+      // when none takes it, the button takes it itself, as a button does.
+      var buttonsOwn = key === Dom.keys.enter && target.tagName === 'BUTTON';
+      if (_quorin_key(window.handle, key)) {
+        event.preventDefault();
+        return;
+      }
+      if (buttonsOwn) return;
       event.preventDefault();
-      if (!_quorin_key(window.handle, key) && (key === Dom.keys.escape || key === Dom.keys.enter))
-        _quorin_default_key(window.handle, key);
+      if (key === Dom.keys.escape || key === Dom.keys.enter) _quorin_default_key(window.handle, key);
     },
     staging: function() {
       var staging = document.getElementById('q-staging');
@@ -440,14 +445,23 @@ var LibraryQuorinDom = {
     if (window.parent || !window.popup) return;
     // The window menu opens from anywhere in the window but the edit boxes,
     // which keep the browser's own menu (copy, paste).
+    var takesMenu = function(event) {
+      return window.menu.length > 0 && !(event.target.tagName === 'INPUT' && event.target.type === 'text');
+    };
+    // The right button's press leaves the focus where it is, as on the
+    // desktop, so that the menu gives it back when it closes; a browser
+    // would move it to what was pressed, or to nothing.
+    window.element.addEventListener('mousedown', function(event) {
+      if (event.button === 2 && takesMenu(event)) event.preventDefault();
+    });
     window.element.addEventListener('contextmenu', function(event) {
-      if (window.menu.length === 0 || event.target.tagName === 'INPUT' && event.target.type === 'text') return;
+      if (!takesMenu(event)) return;
       event.preventDefault();
       Dom.openMenu(window, event.clientX, event.clientY);
     });
     window.element.addEventListener('keydown', function(event) {
       if (event.key === 'ContextMenu' || (event.shiftKey && event.key === 'F10')) {
-        if (window.menu.length === 0 || event.target.tagName === 'INPUT' && event.target.type === 'text') return;
+        if (!takesMenu(event)) return;
         event.preventDefault();
         var box = event.target.getBoundingClientRect();
         Dom.openMenu(window, box.left, box.bottom);
@@ -459,8 +473,9 @@ var LibraryQuorinDom = {
   q_window_destroy: function(handle) {
     var window = Dom.windows[handle];
     if (!window) return;
-    var modal = window.element.closest('dialog');
-    (modal || window.element).remove();
+    // A top-level window goes with its frame, a modal one with its box.
+    var holder = window.parent ? null : window.element.closest('dialog, .q-frame');
+    (holder || window.element).remove();
     delete Dom.windows[handle];
   },
 
@@ -471,10 +486,21 @@ var LibraryQuorinDom = {
       window.element.hidden = !show;
       return;
     }
-    if (show && !window.element.closest('#quorin')) {
+    var root = document.getElementById('quorin');
+    var placed = root.contains(window.element) || window.element.closest('dialog');
+    var mainShown = Object.values(Dom.windows).some(function(other) {
+      return other !== window && !other.parent && root.contains(other.element);
+    });
+    if (show && !placed && mainShown) {
+      // Another top-level window: in a frame of its own beside the main one,
+      // which stays.
+      var own = document.createElement('div');
+      own.className = 'q-frame';
+      own.append(window.element);
+      root.appendChild(own);
+    } else if (show && !placed) {
       // The main window: in place of the picture of its first frame that
       // the page showed, inert, while the program loaded.
-      var root = document.getElementById('quorin');
       var live = document.createElement('div');
       live.id = 'q-live';
       live.className = 'q-live';
