@@ -1,8 +1,8 @@
 #pragma once
 
-#include <bit>
+#include "calc/DoubleBits.h"
+
 #include <cmath>
-#include <cstdint>
 #include <gtest/gtest.h>
 
 // Doubles compared by their bits: the program's results must agree to the
@@ -12,7 +12,7 @@ inline ::testing::AssertionResult SameBits(double actual, double expected)
 {
     if (std::isnan(expected) && std::isnan(actual))
         return ::testing::AssertionSuccess();
-    if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected))
+    if (calc::BitsOf(actual) == calc::BitsOf(expected))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << std::hexfloat << "got " << actual << " (" << std::defaultfloat
                                          << actual << "), want " << std::hexfloat << expected << " ("

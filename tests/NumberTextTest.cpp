@@ -1,8 +1,9 @@
 #include "calc/NumberText.h"
 
+#include "calc/DoubleBits.h"
+
 #include "BitExact.h"
 
-#include <bit>
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
@@ -19,8 +20,8 @@ constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 constexpr double kMax = std::numeric_limits<double>::max();
 constexpr double kTrueMin = std::numeric_limits<double>::denorm_min();
 // The NaN of 0 / 0 on the x86 processors the tables below were written for.
-const double kDefaultNan = std::bit_cast<double>(std::uint64_t{0xFFF8'0000'0000'0000});
-const double kNegativeNanWithPayload = std::bit_cast<double>(std::uint64_t{0xFFF8'0000'0000'0001});
+const double kDefaultNan = calc::DoubleFromBits(std::uint64_t{0xFFF8'0000'0000'0000});
+const double kNegativeNanWithPayload = calc::DoubleFromBits(std::uint64_t{0xFFF8'0000'0000'0001});
 
 struct ReadCase {
     std::string text;
@@ -227,7 +228,7 @@ TEST(NumberText, NanKeepsItsSignWhenRead)
         {"+nan(ind)", 0x7FF8'0000'0000'0000},
     };
     for (const auto& [text, bits] : payloads)
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(*calc::ReadNumber(text)), bits) << text;
+        EXPECT_EQ(calc::BitsOf(*calc::ReadNumber(text)), bits) << text;
     // Read and written again, a typed non-finite value looks the same.
     for (std::string_view text : {"inf", "-inf", "nan", "-nan(ind)"})
         EXPECT_EQ(calc::FormatFieldNumber(*calc::ReadNumber(text)), text);
@@ -359,15 +360,14 @@ TEST(NumberText, DefaultNanIsTheProcessorsOwn)
 {
     volatile double zero = 0;
     volatile double infinity = std::numeric_limits<double>::infinity();
-    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
-    EXPECT_EQ(bits(calc::DefaultNan()), bits(zero / zero));
-    EXPECT_EQ(bits(calc::DefaultNan()), bits(infinity - infinity));
+    EXPECT_EQ(calc::BitsOf(calc::DefaultNan()), calc::BitsOf(zero / zero));
+    EXPECT_EQ(calc::BitsOf(calc::DefaultNan()), calc::BitsOf(infinity - infinity));
 #if defined(__x86_64__) || defined(_M_X64) || defined(__i386__) || defined(_M_IX86)
-    EXPECT_EQ(bits(calc::DefaultNan()), bits(kDefaultNan));
+    EXPECT_EQ(calc::BitsOf(calc::DefaultNan()), calc::BitsOf(kDefaultNan));
 #endif
     // NaNs of both signs: the one equal to the default NaN carries "(ind)".
-    const double positive = std::bit_cast<double>(std::uint64_t{0x7FF8'0000'0000'0000});
-    const double negative = std::bit_cast<double>(std::uint64_t{0xFFF8'0000'0000'0000});
+    const double positive = calc::DoubleFromBits(std::uint64_t{0x7FF8'0000'0000'0000});
+    const double negative = calc::DoubleFromBits(std::uint64_t{0xFFF8'0000'0000'0000});
     const bool defaultIsNegative = std::signbit(calc::DefaultNan());
     EXPECT_EQ(calc::NonFiniteText(positive), defaultIsNegative ? "nan" : "nan(ind)");
     EXPECT_EQ(calc::NonFiniteText(negative), defaultIsNegative ? "-nan(ind)" : "-nan");
@@ -384,7 +384,9 @@ TEST(NumberText, Messages)
 
 // On Linux the tests run with LOCPATH pointing at German and Korean locales
 // made for them; the Windows C runtime has its own, named differently. Either
-// way a comma decimal separator in the C locale is really in force.
+// way a comma decimal separator in the C locale is really in force. The C
+// library of WebAssembly accepts any locale name but has no locale data, so
+// there the German one has a full stop and the test shows nothing.
 #ifdef _WIN32
 constexpr const char* kGermanLocale = "German_Germany.1252";
 constexpr const char* kKoreanLocale = "Korean_Korea.949";
@@ -397,8 +399,9 @@ TEST(NumberText, IgnoresTheProcessLocale)
 {
     for (const char* name : {kGermanLocale, kKoreanLocale}) {
         ASSERT_NE(std::setlocale(LC_ALL, name), nullptr) << name << " was not made for the tests";
-        if (std::string_view(name) == kGermanLocale) {
-            ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+        if (std::string_view(name) == kGermanLocale && std::string_view(std::localeconv()->decimal_point) != ",") {
+            std::setlocale(LC_ALL, "C");
+            GTEST_SKIP() << name << " has no decimal comma here (a C library without locale data), so the test would show nothing";
         }
         EXPECT_TRUE(SameBits(*calc::ReadNumber("1.5"), 1.5)) << name;
         EXPECT_TRUE(SameBits(*calc::ReadNumber("1,5"), 1)) << name;

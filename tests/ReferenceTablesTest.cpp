@@ -15,7 +15,8 @@
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+// Written into the tables by their generator wherever a result is a NaN.
+[[maybe_unused]] constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 struct EfficiencyReference {
     // Critical rate, critical damage, main-stat percent, main stat, flat main

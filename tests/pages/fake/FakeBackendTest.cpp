@@ -137,21 +137,31 @@ TEST_F(FakeBackend, LongCaptionIsFittedWhenThePageIsMade)
 }
 
 // Faults of a test rather than of the program: they stop the test program
-// with a message, rather than leave a window nobody closes.
+// with a message, rather than leave a window nobody closes. Watching the
+// program stop takes a death test, which runs it in a process of its own:
+// where GoogleTest cannot start one (WebAssembly under node), they skip.
 TEST(FakeBackendFaults, ModalWindowsWithNobodyToAnswerThemStopTheProgram)
 {
+#if !GTEST_HAS_DEATH_TEST
+    GTEST_SKIP() << "no death tests on this platform";
+#else
     CAboutDlg about;
     EXPECT_DEATH(about.DoModal(), "the dialog CAboutDlg shown with no modal user installed");
     EXPECT_DEATH(about.MessageBox("?"), "the message box \"\\?\" shown with no modal user installed");
+#endif
 }
 
 TEST(FakeBackendFaults, WindowThatCannotBeMadeEndsTheProgram)
 {
+#if !GTEST_HAS_DEATH_TEST
+    GTEST_SKIP() << "no death tests on this platform";
+#else
     CBackDlg main;
     main.Create();
     CAboutDlg inside;
     EXPECT_EXIT(inside.Create(&main, 4242), ::testing::ExitedWithCode(1),
                 "cannot make the window CAboutDlg; the program ends");
+#endif
 }
 
 } // namespace
