@@ -61,8 +61,20 @@ var LibraryQuorinDom = {
       while (window.parent) window = window.parent;
       return window;
     },
-    isShown: function(element) {
-      return element.isConnected && element.getClientRects().length > 0;
+    // Whether a window is shown, from the windows' own state: asking the
+    // document would lay it out while the program is still building it.
+    windowShown: function(window) {
+      if (!window.parent && !window.shown) return false;
+      for (var element = window.element; element; element = element.parentElement) {
+        if (element.hidden) return false;
+      }
+      var modal = window.element.closest('dialog');
+      return !modal || modal.open;
+    },
+    // A control is shown when its window is: no control is hidden alone.
+    controlShown: function(element) {
+      var window = Dom.holding(element);
+      return !!window && Dom.windowShown(window);
     },
     modalOpen: function() {
       return document.querySelector('dialog[open]') !== null;
@@ -428,6 +440,9 @@ var LibraryQuorinDom = {
     window.controls[index] = control;
     if (id >= 0) window.byId.set(id, control);
     if (kindName === 'tabs') {
+      // The tabs' height, for the style sheet and for the page area alike.
+      control.tabHeight = Math.round(1.9 * window.fontPixels);
+      element.style.setProperty('--tab-height', control.tabHeight + 'px');
       element.addEventListener('keydown', function(event) { Dom.tabKey(control, event); });
       element.addEventListener('click', function(event) {
         var tab = event.target.closest('[role=tab]');
@@ -534,24 +549,21 @@ var LibraryQuorinDom = {
     '  var main = frame && frame.querySelector(".q-window");',
     '  if (!main) return;',
     '  var room = document.documentElement.clientWidth - 16;',
-    '  var scale = Math.max(0.6, Math.min(1, room / main.offsetWidth));',
+    // The window's size as it was made: asking the document would lay it
+    // out before its time.
+    '  var width = parseFloat(main.style.width), height = parseFloat(main.style.height);',
+    '  var scale = Math.max(0.6, Math.min(1, room / width));',
     '  frame.style.transform = scale < 1 ? "scale(" + scale + ")" : "";',
-    '  frame.style.width = main.offsetWidth + "px";',
-    '  frame.style.height = main.offsetHeight + "px";',
-    '  frame.style.marginBottom = (scale - 1) * main.offsetHeight + "px";',
-    '  frame.style.marginRight = (scale - 1) * main.offsetWidth + "px";',
+    '  frame.style.width = width + "px";',
+    '  frame.style.height = height + "px";',
+    '  frame.style.marginBottom = (scale - 1) * height + "px";',
+    '  frame.style.marginRight = (scale - 1) * width + "px";',
     '};',
   ].join('\n'),
 
   q_window_visible__deps: ['$Dom'],
   q_window_visible: function(handle) {
-    var window = Dom.windows[handle];
-    if (!window.parent && !window.shown) return 0;
-    for (var element = window.element; element; element = element.parentElement) {
-      if (element.hidden) return 0;
-    }
-    var modal = window.element.closest('dialog');
-    return modal && !modal.open ? 0 : 1;
+    return Dom.windowShown(Dom.windows[handle]) ? 1 : 0;
   },
 
   q_window_move__deps: ['$Dom'],
@@ -594,7 +606,7 @@ var LibraryQuorinDom = {
   q_focus_visible: function(handle) {
     var root = Dom.root(Dom.windows[handle]);
     var focused = document.activeElement;
-    return focused && focused !== root.element && root.element.contains(focused) && Dom.isShown(focused) ? 1 : 0;
+    return focused && focused !== root.element && root.element.contains(focused) && Dom.controlShown(focused) ? 1 : 0;
   },
 
   q_focused_item__deps: ['$Dom'],
@@ -612,7 +624,7 @@ var LibraryQuorinDom = {
   q_focus_first: function(handle) {
     var window = Dom.windows[handle];
     var first = window.controls.find(function(control) {
-      return control && (control.flags & Dom.flags.tabStop) && !control.element.disabled && Dom.isShown(control.element);
+      return control && (control.flags & Dom.flags.tabStop) && !control.element.disabled && Dom.controlShown(control.element);
     });
     if (first) Dom.goto(first);
   },
@@ -793,8 +805,7 @@ var LibraryQuorinDom = {
     var control = Dom.control(handle, id);
     if (!control || control.kind !== 'tabs') return;
     // Below the tabs, inside the frame that the style sheet draws.
-    var tabs = control.element.querySelector('[role=tab]');
-    var top = tabs ? tabs.offsetTop + tabs.offsetHeight : 0;
+    var top = control.tabHeight;
     var frame = 2;
     var area = [frame, top + frame, control.rect[2] - 2 * frame, control.rect[3] - top - 2 * frame];
     for (var at = 0; at < 4; ++at) HEAP32[(rect >> 2) + at] = area[at];
