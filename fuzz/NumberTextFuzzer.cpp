@@ -78,6 +78,20 @@ std::string Printed(const char* format, double value)
     return text;
 }
 
+// glibc 2.36's strtod rounds some subnormal hexadecimal numbers (those of 54
+// to 64 significant bits) one step toward zero. strtold reads them exactly,
+// and its nearest double is then the correct reading, which the program's
+// must be. An example: "0xDEB8FE7FCFCB24p-1080".
+bool IsGlibcsMisroundedHexSubnormal(std::string_view text, double read, double byStrtod)
+{
+    if (text.find("0x") == std::string_view::npos && text.find("0X") == std::string_view::npos)
+        return false;
+    if (std::fpclassify(byStrtod) != FP_SUBNORMAL && byStrtod != 0)
+        return false;
+    const std::string cut(text.substr(0, calc::kReadLength));
+    return SameValue(read, static_cast<double>(std::strtold(cut.c_str(), nullptr)));
+}
+
 void CheckRead(std::string_view input)
 {
     const std::optional<double> read = calc::ReadNumber(input);
@@ -88,7 +102,7 @@ void CheckRead(std::string_view input)
                 + ", strtod " + (expected ? "reads " + fuzz::Described(*expected) : "reads no number"));
     if (!read)
         return;
-    if (!SameValue(*read, *expected))
+    if (!SameValue(*read, *expected) && !IsGlibcsMisroundedHexSubnormal(input, *read, *expected))
         fuzz::Fail("ReadNumber reads what strtod reads",
             "text \"" + fuzz::Escaped(input) + "\": read " + fuzz::Described(*read) + ", strtod "
                 + fuzz::Described(*expected));
