@@ -352,7 +352,7 @@ struct AboutCase {
     const char* name;
     int tab;
     int button;
-    CloseAboutBy closeBy;
+    CloseBy closeBy;
 };
 
 class AboutBox : public PageTest, public ::testing::WithParamInterface<AboutCase> {};
@@ -388,9 +388,9 @@ TEST_P(AboutBox, OpensFromThePageAndClosesLeavingItAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, AboutBox,
-    ::testing::Values(AboutCase{"EfficiencyClosedByOk", 0, res::IDC_EFF_ABOUT, CloseAboutBy::OkButton},
-                      AboutCase{"AttackClosedByEscape", 1, res::IDC_ATK_ABOUT, CloseAboutBy::EscapeKey},
-                      AboutCase{"StatPercentClosedByEnter", 2, res::IDC_STAT_ABOUT, CloseAboutBy::EnterKey}),
+    ::testing::Values(AboutCase{"EfficiencyClosedByOk", 0, res::IDC_EFF_ABOUT, CloseBy::OkButton},
+                      AboutCase{"AttackClosedByEscape", 1, res::IDC_ATK_ABOUT, CloseBy::EscapeKey},
+                      AboutCase{"StatPercentClosedByEnter", 2, res::IDC_STAT_ABOUT, CloseBy::EnterKey}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
