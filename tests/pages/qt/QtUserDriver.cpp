@@ -18,6 +18,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -37,11 +38,14 @@ namespace {
 
 using ui::QtDialogWindow;
 
-// How long a modal window may take to close the way asked before the watcher
-// closes it some other way, in watcher ticks.
-constexpr int kTicksToClose = 100;
+// How often modal windows are looked for, and how long one may take to close
+// the way asked before the watcher closes it some other way, in its ticks.
+constexpr int kWatchIntervalMs = 1;
+constexpr int kTicksToClose = 1000;
 // How far around a control a picture of it reaches, in pixels.
 constexpr int kPictureMargin = 3;
+// Where a list's arrow is clicked, from its right edge, in pixels.
+constexpr int kArrowInset = 6;
 
 std::string Utf8(const QString& text)
 {
@@ -119,7 +123,7 @@ class QtUserDriver final : public UserDriver {
 public:
     QtUserDriver()
     {
-        m_watch.setInterval(10);
+        m_watch.setInterval(kWatchIntervalMs);
         QObject::connect(&m_watch, &QTimer::timeout, [this] { Watch(); });
         g_otherMessages = qInstallMessageHandler(QuietAboutUntakenKeys);
     }
@@ -127,20 +131,23 @@ public:
 
     void Settle() override
     {
-        // Keyboard focus needs an active window, which the offscreen
-        // platform gives only when asked.
-        if (!QApplication::activeWindow()) {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (top->isVisible() && QtDialogWindow::Of(top)) {
-                    top->activateWindow();
-                    if (!QTest::qWaitForWindowActive(top))
-                        ADD_FAILURE() << "The main window could not be made active";
-                    break;
-                }
-            }
-        }
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Keyboard focus needs an active window, which the offscreen
+        // platform gives only when asked: on a desktop the window manager
+        // makes the window under a closed list or box active again.
+        if (const QWidget* active = QApplication::activeWindow(); active && active->isVisible())
+            return;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && QtDialogWindow::Of(top)) {
+                top->activateWindow();
+                QCoreApplication::processEvents();
+                if (!top->isActiveWindow() && !QTest::qWaitForWindowActive(top))
+                    ADD_FAILURE() << "The main window could not be made active";
+                QCoreApplication::processEvents();
+                return;
+            }
+        }
     }
 
     void Type(ui::Dialog& dialog, int editId, std::string_view text) override
@@ -347,18 +354,25 @@ private:
         }
     }
 
-    // The list drops down at a click on it; the pointer goes over the item,
-    // which the list then highlights, and clicks it.
+    // The list drops down at a click on its arrow; the pointer goes over the
+    // item, which the list then highlights, and clicks it.
     static void PickWithTheMouse(QComboBox* combo, int index)
     {
-        QTest::mouseClick(combo, Qt::LeftButton);
+        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - kArrowInset, combo->height() / 2));
         QAbstractItemView* view = combo->view();
         if (!view->isVisible()) {
             ADD_FAILURE() << "A click did not drop the list down";
             return;
         }
-        const QPoint at = view->visualRect(view->model()->index(index, combo->modelColumn())).center();
-        QTest::mouseMove(view->viewport(), at);
+        // Scrolled into sight first, as with the wheel.
+        const QModelIndex item = view->model()->index(index, combo->modelColumn());
+        view->scrollTo(item);
+        const QPoint at = view->visualRect(item).center();
+        // The pointer's way there, which QTest's move does not bring about
+        // on every platform.
+        QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     }
 
