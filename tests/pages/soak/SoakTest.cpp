@@ -249,8 +249,7 @@ public:
             return {"no tab is selected (" + std::to_string(tab) + ')'};
         ChooseAnswers();
         const std::array<bool, kRows> checkedBefore = OptionStates();
-        Expected expected = RandomAction();
-        AnswerADroppedList(expected);
+        const Expected expected = RandomAction();
         CheckShown(expected);
         CheckWindow();
         FollowTheRows(checkedBefore, expected);
@@ -506,6 +505,8 @@ private:
         m_user.Press(key);
         if (pressesButton)
             NoteResults(focus.controlId);
+        if (control && control->kind == ui::ControlKind::ComboBox && key == Keys::Space)
+            AnswerADroppedList(focus.controlId, expected);
         return expected;
     }
 
@@ -519,20 +520,18 @@ private:
         return expected;
     }
 
-    // A key dropped a list down (Space on Qt): the user closes it again.
-    void AnswerADroppedList(Expected& expected)
+    // Space drops a list down on some desktops (Qt's): the user closes it
+    // again.
+    void AnswerADroppedList(int id, Expected& expected)
     {
-        ui::Dialog& page = ShownPage();
-        for (int id : Enabled(ui::ControlKind::ComboBox)) {
-            if (!m_user.IsListOpen(page, id))
-                continue;
-            const Keys key = m_random.OneIn(2) ? Keys::Escape : Keys::Enter;
-            m_log.Add("list " + std::to_string(id) + " is dropped down: " + NameOf(key) + " on it");
-            ++m_tally.listsAnswered;
-            m_user.Press(key);
-            if (key == Keys::Enter && id != res::IDC_WEAPON)
-                ++expected.entryMessagesAtMost;
-        }
+        if (!m_user.IsListOpen(ShownPage(), id))
+            return;
+        const Keys key = m_random.OneIn(2) ? Keys::Escape : Keys::Enter;
+        m_log.Add("list " + std::to_string(id) + " is dropped down: " + NameOf(key) + " on it");
+        ++m_tally.listsAnswered;
+        m_user.Press(key);
+        if (key == Keys::Enter && id != res::IDC_WEAPON)
+            ++expected.entryMessagesAtMost;
     }
 
     bool HasFocus(const char* key)
