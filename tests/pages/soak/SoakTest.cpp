@@ -24,6 +24,7 @@
 
 #include "res/ResourceIds.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -395,13 +396,25 @@ private:
             return {};
         }
         const int id = m_random.Pick(edits);
-        const std::string text = m_texts.Next();
+        // Now and then the user puts a sensible figure back, so that the
+        // pages also get to work out results.
+        const std::string text = m_random.OneIn(4) ? StartText(id) : m_texts.Next();
         m_log.Add("type " + Quoted(text) + " into box " + std::to_string(id) + " on tab " + kTabNames[Tab()]);
         ui::Dialog& page = ShownPage();
         m_user.Type(page, id, text);
         if (const std::string shown = page.GetItemText(id); shown != text)
             Problem("box " + std::to_string(id) + " shows " + Quoted(shown) + " after " + Quoted(text) + " was typed");
         return {};
+    }
+
+    // The figure a box of the shown page starts with.
+    std::string StartText(int id)
+    {
+        const std::initializer_list<int> edits[kTabCount] = {kEfficiencyEdits, kAttackEdits, kStatPercentEdits};
+        const Texts* starts[kTabCount] = {&kEfficiencyStart, &kAttackStart, &kStatPercentStart};
+        const std::initializer_list<int>& ids = edits[Tab()];
+        const auto found = std::find(ids.begin(), ids.end(), id);
+        return (*starts[Tab()])[static_cast<std::size_t>(found - ids.begin())];
     }
 
     Expected PickFromAList()
