@@ -65,10 +65,9 @@ public:
     virtual void Click(ui::Dialog& dialog, int controlId) = 0;
     // Picks an item of a drop-down list as a user does: the list is dropped
     // down and the item chosen in it, so that the page hears of the change
-    // when the toolkit tells it, while the list may still be open. A message
-    // box that the page shows then is answered like any other, and may end
-    // the pick where it stands: the focus has left the list. The list is
-    // closed when Pick returns.
+    // when the toolkit tells it, which may be while the list is still open.
+    // A message box that the page shows then is answered like any other. The
+    // list is closed when Pick returns.
     virtual void Pick(ui::Dialog& dialog, int comboId, std::string_view item, PickWith how = PickWith::Mouse) = 0;
     // Drops a list down, as a click on its arrow does; the focus goes to it.
     virtual void OpenList(ui::Dialog& dialog, int comboId) = 0;

@@ -202,8 +202,8 @@ struct Expected {
     bool calculatedFirstTab = false;
 };
 
-// A pick whose item must be the selected one afterwards, unless a message
-// box ended it early.
+// A pick, whose item must be the selected one afterwards: a message box
+// raised on the way must not end it on an item the user only passed.
 struct PendingPick {
     ui::Dialog* page = nullptr;
     int comboId = 0;
@@ -619,7 +619,7 @@ private:
                     + std::to_string(expected.entryMessagesAtMost));
         if (entryMessages > 0)
             CheckFocusAfterABadEntry();
-        if (m_pick && entryMessages == 0) {
+        if (m_pick) {
             if (const std::string selected = SelectedItem(*m_pick->page, m_pick->comboId);
                 selected != m_pick->item)
                 Problem("list " + std::to_string(m_pick->comboId) + " shows \"" + selected + "\" after \""
