@@ -383,7 +383,8 @@ private:
         combo->setFocus(Qt::TabFocusReason);
         QTest::keyClick(combo, Qt::Key_F4);
         QAbstractItemView* view = combo->view();
-        while (view->isVisible() && view->currentIndex().row() != index)
+        for (int presses = 0; presses < combo->count() && view->isVisible() && view->currentIndex().row() != index;
+             ++presses)
             QTest::keyClick(view, view->currentIndex().row() < index ? Qt::Key_Down : Qt::Key_Up);
         if (view->isVisible())
             QTest::keyClick(view, Qt::Key_Return);

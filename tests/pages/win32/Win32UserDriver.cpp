@@ -467,9 +467,13 @@ private:
         SendMessageW(WindowOf(dialog), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(combo), TRUE);
         PostKey(combo, VK_F4, false, false);
         const auto open = [combo] { return GetFocus() == combo && SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0); };
-        for (int current = static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0)); open() && current != index;
-             current = static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0)))
+        const auto count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
+        for (int presses = 0; presses < count && open(); ++presses) {
+            const auto current = static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0));
+            if (current == index)
+                break;
             PostKey(combo, current < index ? VK_DOWN : VK_UP, false, false);
+        }
         if (open())
             PostKey(combo, VK_RETURN, false, false);
     }
