@@ -13,7 +13,32 @@ namespace {
 
 using Entry = std::pair<int, std::string>;
 
-enum class Action { Calculate, PickJob, PickSkill };
+enum class Action { Calculate, PickJob, PickJobByKeyboard, PickSkill, PickSkillByKeyboard };
+
+struct PickAction {
+    Action action;
+    int comboId;
+    const char* item;
+    PickWith how;
+};
+
+// A pick reads the boxes too. With the keyboard the list passes other items
+// on its way to the one picked, and the report must not stop it there.
+constexpr PickAction kPicks[] = {
+    {Action::PickJob, res::IDC_JOB, "히어로", PickWith::Mouse},
+    {Action::PickJobByKeyboard, res::IDC_JOB, "히어로", PickWith::Keyboard},
+    {Action::PickSkill, res::IDC_SKILL, "16", PickWith::Mouse},
+    {Action::PickSkillByKeyboard, res::IDC_SKILL, "16", PickWith::Keyboard},
+};
+
+const PickAction* PickOf(Action action)
+{
+    for (const PickAction& pick : kPicks) {
+        if (pick.action == action)
+            return &pick;
+    }
+    return nullptr;
+}
 
 struct BadEntryCase {
     const char* name;
@@ -62,10 +87,26 @@ const BadEntryCase kCases[] = {
      1036,
      true,
      {"5000", "0", "100", "0", "0", "0"}},
+    {"JobChangeByKeyboardWithNoMainStat",
+     1,
+     {{1036, "0"}},
+     Action::PickJobByKeyboard,
+     "1에서 150000 사이의 숫자를 입력하십시오.",
+     1036,
+     true,
+     {"5000", "0", "100", "0", "0", "0"}},
     {"SkillChangeBelowTheApRange",
      2,
      {{1035, "4"}},
      Action::PickSkill,
+     "5에서 2000 사이의 숫자를 입력하십시오.",
+     1035,
+     true,
+     {"4", "10000", "10450"}},
+    {"SkillChangeByKeyboardBelowTheApRange",
+     2,
+     {{1035, "4"}},
+     Action::PickSkillByKeyboard,
      "5에서 2000 사이의 숫자를 입력하십시오.",
      1035,
      true,
@@ -90,19 +131,12 @@ protected:
 
     void Do(ui::Dialog& page, Action action)
     {
-        switch (action) {
-        case Action::Calculate: {
-            const int buttons[] = {res::IDC_EFF_CALCULATE, res::IDC_ATK_CALCULATE, res::IDC_STAT_CALCULATE};
-            User().Click(page, buttons[GetParam().tab]);
+        if (const PickAction* pick = PickOf(action)) {
+            User().Pick(page, pick->comboId, pick->item, pick->how);
             return;
         }
-        case Action::PickJob:
-            User().Pick(page, res::IDC_JOB, "히어로");
-            return;
-        case Action::PickSkill:
-            User().Pick(page, res::IDC_SKILL, "16");
-            return;
-        }
+        const int buttons[] = {res::IDC_EFF_CALCULATE, res::IDC_ATK_CALCULATE, res::IDC_STAT_CALCULATE};
+        User().Click(page, buttons[GetParam().tab]);
     }
 };
 
@@ -132,6 +166,12 @@ TEST_P(BadEntry, IsReportedAndGetsTheFocus)
     }
     const std::initializer_list<int> edits[] = {kEfficiencyEdits, kAttackEdits, kStatPercentEdits};
     EXPECT_EQ(TextsOf(page, edits[test.tab]), test.editsAfter);
+    // The box took the keys from the list, which closed on the item picked.
+    if (const PickAction* pick = PickOf(test.action)) {
+        EXPECT_FALSE(User().IsListOpen(page, pick->comboId));
+        EXPECT_EQ(SelectedItem(page, pick->comboId), pick->item);
+        EXPECT_TRUE(User().OtherWindowsShown(Main()).empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, BadEntry, ::testing::ValuesIn(kCases),

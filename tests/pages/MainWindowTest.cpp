@@ -200,6 +200,20 @@ INSTANTIATE_TEST_SUITE_P(
                                         "계산된 스탯퍼 수치 : 200%"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A push button that a click focused takes Enter as one that Tab reached:
+// after its About box closes, Enter opens it again.
+TEST_F(MainWindow, EnterOnAClickedButtonPressesIt)
+{
+    ChooseTab(2);
+    User().CloseAboutBoxesBy(CloseBy::EscapeKey);
+    User().Click(StatPercent(), res::IDC_STAT_ABOUT);
+    ASSERT_EQ(User().Focus().controlId, res::IDC_STAT_ABOUT);
+    User().Press(Keys::Enter);
+    const std::vector<ShownWindow> shown = Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].kind, ShownWindow::Kind::AboutBox);
+}
+
 struct ShortcutCase {
     const char* name;
     Keys keys;
@@ -352,7 +366,7 @@ struct AboutCase {
     const char* name;
     int tab;
     int button;
-    CloseAboutBy closeBy;
+    CloseBy closeBy;
 };
 
 class AboutBox : public PageTest, public ::testing::WithParamInterface<AboutCase> {};
@@ -388,9 +402,9 @@ TEST_P(AboutBox, OpensFromThePageAndClosesLeavingItAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, AboutBox,
-    ::testing::Values(AboutCase{"EfficiencyClosedByOk", 0, res::IDC_EFF_ABOUT, CloseAboutBy::OkButton},
-                      AboutCase{"AttackClosedByEscape", 1, res::IDC_ATK_ABOUT, CloseAboutBy::EscapeKey},
-                      AboutCase{"StatPercentClosedByEnter", 2, res::IDC_STAT_ABOUT, CloseAboutBy::EnterKey}),
+    ::testing::Values(AboutCase{"EfficiencyClosedByOk", 0, res::IDC_EFF_ABOUT, CloseBy::OkButton},
+                      AboutCase{"AttackClosedByEscape", 1, res::IDC_ATK_ABOUT, CloseBy::EscapeKey},
+                      AboutCase{"StatPercentClosedByEnter", 2, res::IDC_STAT_ABOUT, CloseBy::EnterKey}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

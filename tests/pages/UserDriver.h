@@ -20,10 +20,16 @@
 // returns once they are closed.
 namespace pagetest {
 
-enum class Keys { Tab, Escape, Enter, CtrlTab, CtrlShiftTab, CtrlPageDown, CtrlPageUp };
+enum class Keys { Tab, ShiftTab, Space, Escape, Enter, CtrlTab, CtrlShiftTab, CtrlPageDown, CtrlPageUp };
 
-// How the driver closes an About box that an action opens.
-enum class CloseAboutBy { OkButton, EscapeKey, EnterKey };
+// How the driver closes a message box or an About box that an action opens:
+// its OK button, or Escape or Enter on it.
+enum class CloseBy { OkButton, EscapeKey, EnterKey };
+
+// How a user picks from a drop-down list: the list dropped down with a click
+// and the item clicked; or the list dropped down with F4 and the item reached
+// with the arrow keys and taken with Enter.
+enum class PickWith { Mouse, Keyboard };
 
 struct ShownWindow {
     enum class Kind { MessageBox, AboutBox, Other };
@@ -57,9 +63,12 @@ public:
     // Clicks a push button or a check box. A control that is disabled or
     // hidden cannot be clicked: that is a test failure.
     virtual void Click(ui::Dialog& dialog, int controlId) = 0;
-    // Picks an item of a drop-down list, as with the mouse: one selection
-    // change.
-    virtual void Pick(ui::Dialog& dialog, int comboId, std::string_view item) = 0;
+    // Picks an item of a drop-down list as a user does: the list is dropped
+    // down and the item chosen in it, so that the page hears of the change
+    // when the toolkit tells it, which may be while the list is still open.
+    // A message box that the page shows then is answered like any other. The
+    // list is closed when Pick returns.
+    virtual void Pick(ui::Dialog& dialog, int comboId, std::string_view item, PickWith how = PickWith::Mouse) = 0;
     // Drops a list down, as a click on its arrow does; the focus goes to it.
     virtual void OpenList(ui::Dialog& dialog, int comboId) = 0;
     // Clicks a tab.
@@ -77,8 +86,13 @@ public:
     // two pictures differ when something there looks different.
     virtual std::vector<std::uint32_t> PictureAround(const ui::Dialog& dialog, int controlId) = 0;
     virtual FocusedControl Focus() const = 0;
+    // What is on screen besides this top-level window and the pages in it:
+    // another window, a menu or a list left dropped down, each described for
+    // a failure report. Empty once every action has been answered.
+    virtual std::vector<std::string> OtherWindowsShown(const ui::Dialog& window) const = 0;
 
-    virtual void CloseAboutBoxesBy(CloseAboutBy how) = 0;
+    virtual void CloseMessageBoxesBy(CloseBy how) = 0;
+    virtual void CloseAboutBoxesBy(CloseBy how) = 0;
     // The modal windows shown since the last call, in order.
     virtual std::vector<ShownWindow> TakeShown() = 0;
 };

@@ -15,7 +15,8 @@ namespace ui::fake {
 
 class FakeWindow;
 
-// A message box on screen, until its OK button closes it.
+// A message box on screen, until its OK button closes it, or Enter or
+// Escape, which close a box with only an OK button on every desktop.
 class MessageBoxRun {
 public:
     MessageBoxRun(std::string_view text, std::string_view caption, MessageIcon icon);
@@ -25,6 +26,8 @@ public:
     MessageIcon Icon() const { return m_icon; }
     bool IsOpen() const { return m_open; }
     void ClickOk() { m_open = false; }
+    void PressEnter() { m_open = false; }
+    void PressEscape() { m_open = false; }
 
 private:
     std::string m_text;

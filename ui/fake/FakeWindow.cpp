@@ -521,6 +521,10 @@ void FakeWindow::SetProgramIcon()
 
 void FakeWindow::MessageBox(std::string_view text, std::string_view caption, MessageIcon icon)
 {
+    // The box takes the keys from here on: a list dropped down closes, as
+    // it does when the focus leaves it.
+    if (const std::optional<ControlPlace> focus = FocusPlace())
+        focus->Control().listOpen = false;
     MessageBoxRun box(text, caption, icon);
     ModalUserFor("the message box \"" + std::string(text) + "\"").MessageBoxShown(box);
     if (box.IsOpen()) {

@@ -84,9 +84,10 @@ bool Pick(FakeWindow& window, int comboId, int index)
     if (!combo || index < 0 || index >= static_cast<int>(combo->items.size()))
         return false;
     window.TakeFocus(*combo);
-    combo->listOpen = false;
+    combo->listOpen = true;
     combo->selection = index;
     window.Events().ControlNotified(comboId, Notification::SelectionChanged);
+    combo->listOpen = false;
     return true;
 }
 

@@ -20,8 +20,10 @@ bool Click(FakeWindow& window, int controlId);
 // Clicks into an edit box and replaces its whole text by typing; the caret
 // ends after the text.
 bool Type(FakeWindow& window, int editId, std::string_view text);
-// Picks an item of a drop-down list with the mouse: the focus goes to the
-// list, which closes, and the dialog hears of the pick.
+// Picks an item of a drop-down list: the list drops down and takes the
+// focus, and the dialog hears of the pick while the list is still open, as
+// it does on Windows; the list closes after that, if a message box or a
+// move of the focus has not closed it already.
 bool Pick(FakeWindow& window, int comboId, int index);
 // Drops a list down, as a click on its arrow does; the focus goes to it.
 bool OpenList(FakeWindow& window, int comboId);

@@ -260,8 +260,45 @@ void Win32DialogWindow::OnCommand(WPARAM wParam, LPARAM lParam)
     const ControlTemplate* control = target->m_events.Template().Find(controlId);
     if (code == BN_CLICKED)
         target->m_events.ControlNotified(controlId, Notification::Clicked);
-    else if (code == CBN_SELCHANGE && control && control->kind == ControlKind::ComboBox)
-        target->m_events.ControlNotified(controlId, Notification::SelectionChanged);
+    else if (control && control->kind == ControlKind::ComboBox)
+        target->OnListNotification(controlId, code, reinterpret_cast<HWND>(lParam));
+}
+
+// The dialog hears of a pick once it is done. While a list is dropped down,
+// Windows reports every item that the arrow keys or the pointer pass as a
+// selection change, with the list holding the mouse: a message box shown
+// then would end the pick on an item the user only passed. A change in a
+// dropped list is told when the list has closed up instead; Windows may
+// report that change once more right after, which is not told again.
+void Win32DialogWindow::OnListNotification(int controlId, WORD code, HWND list)
+{
+    ListPick& pick = m_listPicks[controlId];
+    const auto selection = static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0));
+    switch (code) {
+    case CBN_DROPDOWN:
+        pick = {};
+        return;
+    case CBN_SELCHANGE: {
+        if (SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0)) {
+            pick.changedWhileDropped = true;
+            return;
+        }
+        const bool toldAlready = pick.toldAtCloseUp == selection;
+        pick.toldAtCloseUp = CB_ERR;
+        if (toldAlready)
+            return;
+        break;
+    }
+    case CBN_CLOSEUP:
+        if (!pick.changedWhileDropped)
+            return;
+        pick.changedWhileDropped = false;
+        pick.toldAtCloseUp = selection;
+        break;
+    default:
+        return;
+    }
+    m_events.ControlNotified(controlId, Notification::SelectionChanged);
 }
 
 bool Win32DialogWindow::OnNotify(const NMHDR& header)

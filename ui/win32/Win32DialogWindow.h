@@ -94,6 +94,7 @@ private:
     bool MakeWindow(HWND parent);
     void OnInitDialog(HWND window);
     void OnCommand(WPARAM wParam, LPARAM lParam);
+    void OnListNotification(int controlId, WORD code, HWND list);
     bool OnNotify(const NMHDR& header);
     bool OnSysCommand(WPARAM command);
     bool PaintIconWhileMinimized();
@@ -112,6 +113,12 @@ private:
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
     std::vector<int> m_windowMenuCommands;
+    // A pick in a dropped-down list, by the list's control number.
+    struct ListPick {
+        bool changedWhileDropped = false;
+        int toldAtCloseUp = CB_ERR; // the selection told when the list closed up
+    };
+    std::map<int, ListPick> m_listPicks;
     // The dialog's font in the smaller sizes that labels took to fit their
     // texts, by pixel size; deleted with this object, after the window.
     mutable std::map<int, HFONT> m_fittingFonts;

@@ -27,6 +27,10 @@ ui::fake::KeyStroke StrokeOf(Keys keys)
     switch (keys) {
     case Keys::Tab:
         return KeyStroke::Tab;
+    case Keys::ShiftTab:
+        return KeyStroke::ShiftTab;
+    case Keys::Space:
+        return KeyStroke::Space;
     case Keys::Escape:
         return KeyStroke::Escape;
     case Keys::Enter:
@@ -78,7 +82,9 @@ public:
         Expect(ui::fake::Click(ui::fake::WindowOf(dialog), controlId), dialog, controlId);
     }
 
-    void Pick(ui::Dialog& dialog, int comboId, std::string_view item) override
+    // In memory a pick is the same whichever way it is made: the list drops
+    // down, and the page hears of the pick while it is open.
+    void Pick(ui::Dialog& dialog, int comboId, std::string_view item, PickWith) override
     {
         const FakeControl* combo = ControlOf(dialog, comboId);
         if (!combo)
@@ -172,7 +178,21 @@ public:
         return focus;
     }
 
-    void CloseAboutBoxesBy(CloseAboutBy how) override { m_closeAboutBy = how; }
+    std::vector<std::string> OtherWindowsShown(const ui::Dialog& window) const override
+    {
+        std::vector<std::string> shown;
+        FakeWindow& top = ui::fake::WindowOf(window).TopLevel();
+        if (const FakeWindow* active = ui::fake::ActiveWindow(); active && active != &top)
+            shown.push_back("window \"" + active->Title() + "\"");
+        for (const ui::fake::ControlPlace& place : top.TabOrder()) {
+            if (place.Control().listOpen)
+                shown.push_back("the list " + std::to_string(place.Control().Id()) + ", dropped down");
+        }
+        return shown;
+    }
+
+    void CloseMessageBoxesBy(CloseBy how) override { m_closeMessageBy = how; }
+    void CloseAboutBoxesBy(CloseBy how) override { m_closeAboutBy = how; }
 
     std::vector<ShownWindow> TakeShown() override { return std::exchange(m_shown, {}); }
 
@@ -187,10 +207,22 @@ private:
 
     void MessageBoxShown(ui::fake::MessageBoxRun& box) override
     {
+        switch (m_closeMessageBy) {
+        case CloseBy::OkButton:
+            box.ClickOk();
+            break;
+        case CloseBy::EscapeKey:
+            box.PressEscape();
+            break;
+        case CloseBy::EnterKey:
+            box.PressEnter();
+            break;
+        }
         m_shown.push_back({.kind = ShownWindow::Kind::MessageBox,
                            .caption = box.Caption(),
                            .text = box.Text(),
-                           .icon = box.Icon()});
+                           .icon = box.Icon(),
+                           .closedAsAsked = !box.IsOpen()});
         box.ClickOk();
     }
 
@@ -208,13 +240,13 @@ private:
         m_shown.push_back(shown);
         if (about) {
             switch (m_closeAboutBy) {
-            case CloseAboutBy::OkButton:
+            case CloseBy::OkButton:
                 ui::fake::Click(dialog, ui::kIdOk);
                 break;
-            case CloseAboutBy::EscapeKey:
+            case CloseBy::EscapeKey:
                 ui::fake::Press(KeyStroke::Escape);
                 break;
-            case CloseAboutBy::EnterKey:
+            case CloseBy::EnterKey:
                 ui::fake::Press(KeyStroke::Enter);
                 break;
             }
@@ -226,7 +258,8 @@ private:
     }
 
     std::vector<ShownWindow> m_shown;
-    CloseAboutBy m_closeAboutBy = CloseAboutBy::OkButton;
+    CloseBy m_closeMessageBy = CloseBy::OkButton;
+    CloseBy m_closeAboutBy = CloseBy::OkButton;
 };
 
 } // namespace

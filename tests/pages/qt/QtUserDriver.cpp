@@ -15,8 +15,10 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -26,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -35,11 +38,14 @@ namespace {
 
 using ui::QtDialogWindow;
 
-// How long a modal window may take to close the way asked before the watcher
-// closes it some other way, in watcher ticks.
-constexpr int kTicksToClose = 100;
+// How often modal windows are looked for, and how long one may take to close
+// the way asked before the watcher closes it some other way, in its ticks.
+constexpr int kWatchIntervalMs = 1;
+constexpr int kTicksToClose = 1000;
 // How far around a control a picture of it reaches, in pixels.
 constexpr int kPictureMargin = 3;
+// Where a list's arrow is clicked, from its right edge, in pixels.
+constexpr int kArrowInset = 6;
 
 std::string Utf8(const QString& text)
 {
@@ -52,6 +58,53 @@ QWidget* ControlOf(const ui::Dialog& dialog, int controlId)
     if (!control)
         ADD_FAILURE() << "Dialog " << dialog.Template().id << " has no control " << controlId;
     return control;
+}
+
+// QTest warns of every key that no widget takes (Escape on a page, Enter in
+// an edit box), and the offscreen platform of what it cannot do (raise a
+// window, grab the keyboard): a user presses such keys all the time.
+QtMessageHandler g_otherMessages = nullptr;
+
+void QuietAboutUntakenKeys(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg
+        && (message.startsWith(QLatin1String("Keyboard event not accepted"))
+            || message.startsWith(QLatin1String("This plugin does not support"))))
+        return;
+    if (g_otherMessages)
+        g_otherMessages(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+// The program's control that a focused widget is or is part of (the tab bar
+// of a tab control, the view of an open list), or nullptr.
+QWidget* ControlHolding(QWidget* widget)
+{
+    for (; widget && widget->parentWidget(); widget = widget->parentWidget()) {
+        if (QtDialogWindow::Of(widget->parentWidget()) && widget->objectName().startsWith(QLatin1String("ctl")))
+            return widget;
+    }
+    return nullptr;
+}
+
+// Letters of the keyboard as key presses; Korean and other characters as an
+// input method hands them over, one character at a time.
+void TypeKeys(QLineEdit* edit, const QString& text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(edit, c.toLatin1());
+            ++i;
+            continue;
+        }
+        const qsizetype units = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QInputMethodEvent commit;
+        commit.setCommitString(text.mid(i, units));
+        QApplication::sendEvent(edit, &commit);
+        i += units;
+    }
 }
 
 // The control, when a user could reach it.
@@ -70,26 +123,31 @@ class QtUserDriver final : public UserDriver {
 public:
     QtUserDriver()
     {
-        m_watch.setInterval(10);
+        m_watch.setInterval(kWatchIntervalMs);
         QObject::connect(&m_watch, &QTimer::timeout, [this] { Watch(); });
+        g_otherMessages = qInstallMessageHandler(QuietAboutUntakenKeys);
     }
+    ~QtUserDriver() override { qInstallMessageHandler(g_otherMessages); }
 
     void Settle() override
     {
-        // Keyboard focus needs an active window, which the offscreen
-        // platform gives only when asked.
-        if (!QApplication::activeWindow()) {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (top->isVisible() && QtDialogWindow::Of(top)) {
-                    top->activateWindow();
-                    if (!QTest::qWaitForWindowActive(top))
-                        ADD_FAILURE() << "The main window could not be made active";
-                    break;
-                }
-            }
-        }
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Keyboard focus needs an active window, which the offscreen
+        // platform gives only when asked: on a desktop the window manager
+        // makes the window under a closed list or box active again.
+        if (const QWidget* active = QApplication::activeWindow(); active && active->isVisible())
+            return;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && QtDialogWindow::Of(top)) {
+                top->activateWindow();
+                QCoreApplication::processEvents();
+                if (!top->isActiveWindow() && !QTest::qWaitForWindowActive(top))
+                    ADD_FAILURE() << "The main window could not be made active";
+                QCoreApplication::processEvents();
+                return;
+            }
+        }
     }
 
     void Type(ui::Dialog& dialog, int editId, std::string_view text) override
@@ -103,7 +161,7 @@ public:
             if (text.empty())
                 QTest::keyClick(edit, Qt::Key_Delete);
             else
-                QTest::keyClicks(edit, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+                TypeKeys(edit, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         });
     }
 
@@ -121,7 +179,7 @@ public:
         });
     }
 
-    void Pick(ui::Dialog& dialog, int comboId, std::string_view item) override
+    void Pick(ui::Dialog& dialog, int comboId, std::string_view item, PickWith how) override
     {
         auto* combo = Reachable<QComboBox>(dialog, comboId);
         if (!combo)
@@ -131,12 +189,14 @@ public:
             ADD_FAILURE() << "List " << comboId << " has no item " << item;
             return;
         }
-        // What a pick with the mouse leaves: the focus in the list and the
-        // item chosen.
-        Act([&] {
-            combo->setFocus(Qt::MouseFocusReason);
-            combo->setCurrentIndex(index);
-        });
+        if (how == PickWith::Mouse)
+            Act([&] { PickWithTheMouse(combo, index); });
+        else
+            Act([&] { PickWithTheKeyboard(combo, index); });
+        if (combo->view()->isVisible()) {
+            ADD_FAILURE() << "List " << comboId << " is still dropped down after the pick";
+            combo->hidePopup();
+        }
     }
 
     void OpenList(ui::Dialog& dialog, int comboId) override
@@ -225,13 +285,11 @@ public:
     FocusedControl Focus() const override
     {
         FocusedControl focus;
-        QWidget* focused = QApplication::focusWidget();
+        QWidget* focused = ControlHolding(QApplication::focusWidget());
         if (!focused)
             return focus;
         focus.window = QtDialogWindow::Of(focused->parentWidget());
-        const QString name = focused->objectName();
-        if (name.startsWith(QLatin1String("ctl")))
-            focus.controlId = name.mid(3).toInt();
+        focus.controlId = focused->objectName().mid(3).toInt();
         if (auto* edit = qobject_cast<QLineEdit*>(focused)) {
             focus.selectionStart = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
             focus.selectionEnd = focus.selectionStart + static_cast<int>(edit->selectedText().size());
@@ -239,7 +297,20 @@ public:
         return focus;
     }
 
-    void CloseAboutBoxesBy(CloseAboutBy how) override { m_closeAboutBy = how; }
+    std::vector<std::string> OtherWindowsShown(const ui::Dialog& window) const override
+    {
+        std::vector<std::string> shown;
+        const QWidget* top = ui::WindowOf(window).Widget();
+        for (const QWidget* other : QApplication::topLevelWidgets()) {
+            if (other != top && other->isVisible())
+                shown.push_back(std::string(other->metaObject()->className()) + " \"" + Utf8(other->windowTitle())
+                                + "\"");
+        }
+        return shown;
+    }
+
+    void CloseMessageBoxesBy(CloseBy how) override { m_closeMessageBy = how; }
+    void CloseAboutBoxesBy(CloseBy how) override { m_closeAboutBy = how; }
 
     std::vector<ShownWindow> TakeShown() override { return std::exchange(m_shown, {}); }
 
@@ -255,6 +326,12 @@ private:
         switch (keys) {
         case Keys::Tab:
             QTest::keyClick(target, Qt::Key_Tab);
+            return;
+        case Keys::ShiftTab:
+            QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier);
+            return;
+        case Keys::Space:
+            QTest::keyClick(target, Qt::Key_Space);
             return;
         case Keys::Escape:
             QTest::keyClick(target, Qt::Key_Escape);
@@ -275,6 +352,42 @@ private:
             QTest::keyClick(target, Qt::Key_PageUp, Qt::ControlModifier);
             return;
         }
+    }
+
+    // The list drops down at a click on its arrow; the pointer goes over the
+    // item, which the list then highlights, and clicks it.
+    static void PickWithTheMouse(QComboBox* combo, int index)
+    {
+        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - kArrowInset, combo->height() / 2));
+        QAbstractItemView* view = combo->view();
+        if (!view->isVisible()) {
+            ADD_FAILURE() << "A click did not drop the list down";
+            return;
+        }
+        // Scrolled into sight first, as with the wheel.
+        const QModelIndex item = view->model()->index(index, combo->modelColumn());
+        view->scrollTo(item);
+        const QPoint at = view->visualRect(item).center();
+        // The pointer's way there, which QTest's move does not bring about
+        // on every platform.
+        QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // F4 drops the list down; the arrow keys walk to the item and Enter
+    // takes it, as long as the list stays open.
+    static void PickWithTheKeyboard(QComboBox* combo, int index)
+    {
+        combo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(combo, Qt::Key_F4);
+        QAbstractItemView* view = combo->view();
+        for (int presses = 0; presses < combo->count() && view->isVisible() && view->currentIndex().row() != index;
+             ++presses)
+            QTest::keyClick(view, view->currentIndex().row() < index ? Qt::Key_Down : Qt::Key_Up);
+        if (view->isVisible())
+            QTest::keyClick(view, Qt::Key_Return);
     }
 
     // The window's own menu is its context menu here.
@@ -354,40 +467,38 @@ private:
         return shown;
     }
 
-    // As a user would: a message box by its button, the About box the way
-    // the test asked for.
+    // As a user would, the way the test asked for: by the OK button, or by
+    // Escape or Enter on what has the focus in the window.
     void Close(QWidget* modal) const
     {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (!box->buttons().isEmpty()) {
-                box->buttons().front()->click();
-                return;
-            }
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        const bool about = modal->objectName() == QLatin1String("CAboutDlg");
+        if (!box && !about) {
+            modal->close();
+            return;
         }
-        if (modal->objectName() == QLatin1String("CAboutDlg")) {
-            QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
-            switch (m_closeAboutBy) {
-            case CloseAboutBy::OkButton:
-                if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("ctl1"))) {
-                    QTest::mouseClick(ok, Qt::LeftButton);
-                    return;
-                }
-                break;
-            case CloseAboutBy::EscapeKey:
-                QTest::keyClick(target, Qt::Key_Escape);
-                return;
-            case CloseAboutBy::EnterKey:
-                QTest::keyClick(target, Qt::Key_Return);
-                return;
-            }
+        QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
+        switch (box ? m_closeMessageBy : m_closeAboutBy) {
+        case CloseBy::OkButton: {
+            QAbstractButton* ok = box ? box->buttons().value(0) : modal->findChild<QPushButton*>(QStringLiteral("ctl1"));
+            if (ok)
+                QTest::mouseClick(ok, Qt::LeftButton);
+            return;
         }
-        modal->close();
+        case CloseBy::EscapeKey:
+            QTest::keyClick(target, Qt::Key_Escape);
+            return;
+        case CloseBy::EnterKey:
+            QTest::keyClick(target, Qt::Key_Return);
+            return;
+        }
     }
 
     QTimer m_watch;
     std::vector<ShownWindow> m_shown;
     std::vector<Watched> m_watched;
-    CloseAboutBy m_closeAboutBy = CloseAboutBy::OkButton;
+    CloseBy m_closeMessageBy = CloseBy::OkButton;
+    CloseBy m_closeAboutBy = CloseBy::OkButton;
     std::optional<int> m_menuCommand;
     mutable bool m_readMenu = false;
     mutable std::vector<std::string> m_menuItems;

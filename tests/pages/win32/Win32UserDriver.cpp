@@ -105,6 +105,53 @@ void PostKey(HWND target, UINT virtualKey, bool control, bool shift)
     SetKeyboardState(state);
 }
 
+// A key posted to the focused control, to be taken by the message loop that
+// runs then: a modal window's own, for a message box of the system.
+void PostKeyToLoop(HWND target, UINT virtualKey)
+{
+    const UINT scanCode = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
+    PostMessageW(target, WM_KEYDOWN, virtualKey, 1 | (static_cast<LPARAM>(scanCode) << 16));
+    PostMessageW(target, WM_KEYUP, virtualKey, 1 | (static_cast<LPARAM>(scanCode) << 16) | (3LL << 30));
+}
+
+// The window that a mouse message at this point of the screen goes to: the
+// one holding the mouse capture, else the deepest window under the point.
+HWND MouseTarget(POINT screen)
+{
+    if (HWND captured = GetCapture())
+        return captured;
+    HWND target = WindowFromPoint(screen);
+    for (HWND child = target; child;) {
+        POINT inside = screen;
+        ScreenToClient(child, &inside);
+        target = child;
+        child = ChildWindowFromPointEx(child, inside, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+        if (child == target)
+            break;
+    }
+    return target;
+}
+
+// A mouse message at a point of the screen, as the system routes it, and
+// everything it brings about.
+void PostMouse(UINT message, POINT screen)
+{
+    HWND target = MouseTarget(screen);
+    if (!target)
+        return;
+    POINT client = screen;
+    ScreenToClient(target, &client);
+    const WPARAM buttons = message == WM_LBUTTONDOWN ? MK_LBUTTON : 0;
+    PostMessageW(target, message, buttons, MAKELPARAM(client.x, client.y));
+}
+
+POINT CenterOnScreen(HWND window, RECT rect)
+{
+    POINT center{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ClientToScreen(window, &center);
+    return center;
+}
+
 class Win32UserDriver final : public UserDriver {
 public:
     Win32UserDriver() { s_active = this; }
@@ -147,7 +194,7 @@ public:
             Act([control] { SendMessageW(control, BM_CLICK, 0, 0); });
     }
 
-    void Pick(ui::Dialog& dialog, int comboId, std::string_view item) override
+    void Pick(ui::Dialog& dialog, int comboId, std::string_view item, PickWith how) override
     {
         HWND combo = Clickable(dialog, comboId);
         if (!combo)
@@ -159,14 +206,14 @@ public:
             ADD_FAILURE() << "List " << comboId << " has no item " << item;
             return;
         }
-        // What a pick with the mouse leaves behind: the focus in the list, the
-        // item selected and one selection change reported to the dialog.
-        Act([&] {
-            SendMessageW(WindowOf(dialog), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(combo), TRUE);
-            SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-            SendMessageW(GetParent(combo), WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE),
-                         reinterpret_cast<LPARAM>(combo));
-        });
+        if (how == PickWith::Mouse)
+            Act([&] { PickWithTheMouse(combo, static_cast<int>(index)); });
+        else
+            Act([&] { PickWithTheKeyboard(dialog, combo, static_cast<int>(index)); });
+        if (SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0)) {
+            ADD_FAILURE() << "List " << comboId << " is still dropped down after the pick";
+            SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+        }
     }
 
     void OpenList(ui::Dialog& dialog, int comboId) override
@@ -304,7 +351,26 @@ public:
         return focus;
     }
 
-    void CloseAboutBoxesBy(CloseAboutBy how) override { m_closeAboutBy = how; }
+    std::vector<std::string> OtherWindowsShown(const ui::Dialog& window) const override
+    {
+        struct Search {
+            HWND main;
+            std::vector<std::string> shown;
+        } search{WindowOf(window), {}};
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND other, LPARAM found) {
+                auto& search = *reinterpret_cast<Search*>(found);
+                if (other != search.main && IsWindowVisible(other))
+                    search.shown.push_back(Narrow(ClassOf(other)) + " \"" + TextOf(other) + "\"");
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.shown;
+    }
+
+    void CloseMessageBoxesBy(CloseBy how) override { m_closeMessageBy = how; }
+    void CloseAboutBoxesBy(CloseBy how) override { m_closeAboutBy = how; }
 
     std::vector<ShownWindow> TakeShown() override { return std::exchange(m_shown, {}); }
 
@@ -332,6 +398,12 @@ private:
         case Keys::Tab:
             PostKey(target, VK_TAB, false, false);
             return;
+        case Keys::ShiftTab:
+            PostKey(target, VK_TAB, false, true);
+            return;
+        case Keys::Space:
+            PostKey(target, VK_SPACE, false, false);
+            return;
         case Keys::Escape:
             PostKey(target, VK_ESCAPE, false, false);
             return;
@@ -351,6 +423,59 @@ private:
             PostKey(target, VK_PRIOR, true, false);
             return;
         }
+    }
+
+    // A click on the list drops it down and gives the list the mouse; the
+    // pointer goes over the item, which the list highlights, and clicks it.
+    void PickWithTheMouse(HWND combo, int index)
+    {
+        RECT box;
+        GetClientRect(combo, &box);
+        const POINT onTheBox = CenterOnScreen(combo, box);
+        PostMouse(WM_LBUTTONDOWN, onTheBox);
+        Settle();
+        PostMouse(WM_LBUTTONUP, onTheBox);
+        Settle();
+        COMBOBOXINFO parts{};
+        parts.cbSize = sizeof parts;
+        if (!GetComboBoxInfo(combo, &parts) || !SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0)) {
+            ADD_FAILURE() << "A click did not drop the list down";
+            return;
+        }
+        // Scrolled into sight first, as with the wheel.
+        HWND list = parts.hwndList;
+        RECT item{};
+        RECT shown;
+        GetClientRect(list, &shown);
+        SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+        if (item.top < shown.top || item.bottom > shown.bottom) {
+            SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+            SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+        }
+        const POINT onTheItem = CenterOnScreen(list, item);
+        PostMouse(WM_MOUSEMOVE, onTheItem);
+        Settle();
+        PostMouse(WM_LBUTTONDOWN, onTheItem);
+        Settle();
+        PostMouse(WM_LBUTTONUP, onTheItem);
+    }
+
+    // F4 drops the list down; the arrow keys walk to the item and Enter
+    // takes it, as long as the list stays open with the focus.
+    static void PickWithTheKeyboard(const ui::Dialog& dialog, HWND combo, int index)
+    {
+        SendMessageW(WindowOf(dialog), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(combo), TRUE);
+        PostKey(combo, VK_F4, false, false);
+        const auto open = [combo] { return GetFocus() == combo && SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0); };
+        const auto count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
+        for (int presses = 0; presses < count && open(); ++presses) {
+            const auto current = static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0));
+            if (current == index)
+                break;
+            PostKey(combo, current < index ? VK_DOWN : VK_UP, false, false);
+        }
+        if (open())
+            PostKey(combo, VK_RETURN, false, false);
     }
 
     // Runs an action with the watcher on, and lets its effects settle.
@@ -417,15 +542,17 @@ private:
         return shown;
     }
 
-    // As a user would: a message box by its OK button, the About box the way
-    // the test asked for.
+    // As a user would, the way the test asked for: by the OK button, or by
+    // Escape or Enter on what has the focus in the window, taken by the
+    // window's own message loop.
     void Close(HWND modal, const Win32DialogWindow* ours) const
     {
-        if (ours && m_closeAboutBy != CloseAboutBy::OkButton) {
+        const CloseBy how = ours ? m_closeAboutBy : m_closeMessageBy;
+        if (how != CloseBy::OkButton) {
             HWND focused = GetFocus();
             if (!focused || GetAncestor(focused, GA_ROOT) != modal)
                 focused = modal;
-            PostKeys(focused, m_closeAboutBy == CloseAboutBy::EscapeKey ? Keys::Escape : Keys::Enter);
+            PostKeyToLoop(focused, how == CloseBy::EscapeKey ? VK_ESCAPE : VK_RETURN);
             return;
         }
         if (HWND ok = GetDlgItem(modal, IDOK))
@@ -437,7 +564,8 @@ private:
     static inline Win32UserDriver* s_active = nullptr;
     std::vector<ShownWindow> m_shown;
     std::map<HWND, Watched> m_watched;
-    CloseAboutBy m_closeAboutBy = CloseAboutBy::OkButton;
+    CloseBy m_closeMessageBy = CloseBy::OkButton;
+    CloseBy m_closeAboutBy = CloseBy::OkButton;
 };
 
 } // namespace
