@@ -110,8 +110,9 @@ export function userOf(page) {
   const topModal = async () =>
     (await page.evaluateHandle(() => [...document.querySelectorAll("dialog[open]")].pop() ?? null)).asElement();
 
-  async function closeAsAsked(modal, kind, closeAboutBy) {
-    if (kind === "about" && closeAboutBy !== "ok") return press(closeAboutBy);
+  async function closeAsAsked(modal, kind, ways) {
+    const way = kind === "message" ? ways.closeMessageBy : ways.closeAboutBy;
+    if ((kind === "message" || kind === "about") && way && way !== "ok") return press(way);
     const button = await modal.$(kind === "message" ? "[data-part=ok]" : '[data-control="1"]');
     if (button) return clickOn(button);
     return closeSomeOtherWay(modal);
@@ -126,7 +127,7 @@ export function userOf(page) {
 
   // Looks at the modal windows until none is open, recording each and
   // closing it as a user would.
-  async function closeModals(closeAboutBy) {
+  async function closeModals(ways) {
     const shown = [];
     let watched = null;
     for (let look = 0; look < LOOKS_IN_ALL; ++look) {
@@ -139,7 +140,7 @@ export function userOf(page) {
       }
       const record = shown[watched.record];
       if (watched.looks === 0) {
-        await closeAsAsked(modal, record.kind, closeAboutBy);
+        await closeAsAsked(modal, record.kind, ways);
       } else if (watched.looks >= LOOKS_TO_CLOSE) {
         record.closedAsAsked = false;
         await closeSomeOtherWay(modal);
@@ -215,6 +216,49 @@ export function userOf(page) {
       await press("Enter");
     },
 
+    // The list focused and dropped down with the keyboard (Alt+Down, as F4
+    // does on Windows), the item reached with the arrow keys and taken with
+    // Enter.
+    async "pick-by-keyboard"({ handle, id, text }) {
+      await reachable(handle, id);
+      const list = await page.evaluate(
+        (handle, id) => {
+          const select = document.querySelector(`[data-qhandle="${handle}"] > select[data-control="${id}"]`);
+          if (!select) return null;
+          select.focus();
+          return { items: [...select.options].map((option) => option.text), selected: select.selectedIndex };
+        },
+        handle,
+        id,
+      );
+      if (!list) throw new Error(`control ${id} is no list`);
+      const wanted = list.items.indexOf(text);
+      if (wanted < 0) throw new Error(`list ${id} has no item ${text}`);
+      await press("Alt+ArrowDown");
+      if (!(await dropsDown(handle, id))) throw new Error(`list ${id} did not drop down`);
+      const steps = wanted - Math.max(list.selected, 0);
+      for (let step = 0; step < Math.abs(steps); ++step) await press(steps > 0 ? "ArrowDown" : "ArrowUp");
+      await press("Enter");
+    },
+
+    // Whatever else is on screen beside the window: modal windows, a menu, a
+    // list left dropped down, another window.
+    async "other-windows"({ handle }) {
+      const others = await page.evaluate((handle) => {
+        const found = [];
+        document.querySelectorAll("dialog[open]").forEach((box) => found.push(`modal ${box.dataset.dialog ?? box.querySelector("[data-dialog]")?.dataset.dialog}`));
+        if (document.querySelector("[data-window-menu]")) found.push("window menu");
+        document.querySelectorAll("select").forEach((list) => {
+          if (list.matches(":open")) found.push(`list ${list.dataset.control} dropped down`);
+        });
+        document.querySelectorAll("#quorin .q-frame > [data-qhandle]").forEach((window) => {
+          if (window.dataset.qhandle !== String(handle) && !window.hidden) found.push(`window ${window.dataset.dialog}`);
+        });
+        return found;
+      }, handle);
+      return { others };
+    },
+
     // Whether it did is for the test to find out.
     async "open-list"({ handle, id }) {
       const { x, y } = await reachable(handle, id);
@@ -276,7 +320,7 @@ export function userOf(page) {
       answer.failure = `${request.action}: ${error.message}`;
     }
     try {
-      answer.shown = await closeModals(request.closeAboutBy);
+      answer.shown = await closeModals(request);
     } catch (error) {
       answer.failure = `${answer.failure ?? request.action}: ${error.message}`;
     }

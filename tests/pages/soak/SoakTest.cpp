@@ -22,11 +22,11 @@
 #include "SoakChance.h"
 #include "SoakReport.h"
 
+#include "calc/NumberText.h"
 #include "res/ResourceIds.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -121,9 +121,9 @@ double ReadResultNumber(const std::string& text)
         return std::numeric_limits<double>::quiet_NaN();
     if (text.find("inf") != std::string::npos)
         return text[0] == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    // The digits and point only: the figure's own text, without its prefix.
+    const std::size_t start = text.find_first_of("-0123456789");
+    return start == std::string::npos ? 0 : calc::ReadNumber(text.substr(start)).value_or(0);
 }
 
 // A text that a regular expression matches as it stands.

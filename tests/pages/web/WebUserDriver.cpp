@@ -30,7 +30,7 @@ namespace {
 // read. The runner answers every request, a failed one with `failure`.
 EM_ASYNC_JS(void, q_user_act,
             (const char* action, int handle, int id, const char* text, int textLength, int number,
-             const char* closeAboutBy),
+             const char* closeMessageBy, const char* closeAboutBy),
             {
                 var request = {
                     action: UTF8ToString(action),
@@ -38,6 +38,7 @@ EM_ASYNC_JS(void, q_user_act,
                     id: id,
                     text: textLength > 0 ? UTF8ToString(text, textLength) : "",
                     number: number,
+                    closeMessageBy: UTF8ToString(closeMessageBy),
                     closeAboutBy: UTF8ToString(closeAboutBy),
                 };
                 try {
@@ -137,6 +138,10 @@ const char* KeysOf(Keys keys)
     switch (keys) {
     case Keys::Tab:
         return "Tab";
+    case Keys::ShiftTab:
+        return "Shift+Tab";
+    case Keys::Space:
+        return "Space";
     case Keys::Escape:
         return "Escape";
     case Keys::Enter:
@@ -182,9 +187,9 @@ public:
 
     void Click(ui::Dialog& dialog, int controlId) override { Act("click", HandleOf(dialog), controlId); }
 
-    void Pick(ui::Dialog& dialog, int comboId, std::string_view item) override
+    void Pick(ui::Dialog& dialog, int comboId, std::string_view item, PickWith how) override
     {
-        Act("pick", HandleOf(dialog), comboId, item);
+        Act(how == PickWith::Mouse ? "pick" : "pick-by-keyboard", HandleOf(dialog), comboId, item);
     }
 
     void OpenList(ui::Dialog& dialog, int comboId) override { Act("open-list", HandleOf(dialog), comboId); }
@@ -253,7 +258,17 @@ public:
                 .selectionEnd = found[2]};
     }
 
-    void CloseAboutBoxesBy(CloseAboutBy how) override { m_closeAboutBy = how; }
+    std::vector<std::string> OtherWindowsShown(const ui::Dialog& window) const override
+    {
+        Act("other-windows", HandleOf(window));
+        std::vector<std::string> others;
+        for (int i = 0; i < q_user_answer_count("others"); ++i)
+            others.push_back(AnswerText("others." + std::to_string(i)).value_or(""));
+        return others;
+    }
+
+    void CloseMessageBoxesBy(CloseBy how) override { m_closeMessageBy = how; }
+    void CloseAboutBoxesBy(CloseBy how) override { m_closeAboutBy = how; }
 
     std::vector<ShownWindow> TakeShown() override { return std::exchange(m_shown, {}); }
 
@@ -262,7 +277,8 @@ private:
     // Reading the window menu is an action too, and const.
     void Act(const char* action, int handle = 0, int id = 0, std::string_view text = {}, int number = 0) const
     {
-        q_user_act(action, handle, id, text.data(), static_cast<int>(text.size()), number, AboutWay());
+        q_user_act(action, handle, id, text.data(), static_cast<int>(text.size()), number, WayOf(m_closeMessageBy),
+                   WayOf(m_closeAboutBy));
         if (const auto failure = AnswerText("failure"))
             ADD_FAILURE() << *failure;
         for (int i = 0; i < q_user_answer_count("shown"); ++i) {
@@ -275,21 +291,22 @@ private:
         }
     }
 
-    const char* AboutWay() const
+    static const char* WayOf(CloseBy how)
     {
-        switch (m_closeAboutBy) {
-        case CloseAboutBy::OkButton:
+        switch (how) {
+        case CloseBy::OkButton:
             return "ok";
-        case CloseAboutBy::EscapeKey:
+        case CloseBy::EscapeKey:
             return "Escape";
-        case CloseAboutBy::EnterKey:
+        case CloseBy::EnterKey:
             return "Enter";
         }
         return "ok";
     }
 
     mutable std::vector<ShownWindow> m_shown;
-    CloseAboutBy m_closeAboutBy = CloseAboutBy::OkButton;
+    CloseBy m_closeMessageBy = CloseBy::OkButton;
+    CloseBy m_closeAboutBy = CloseBy::OkButton;
 };
 
 } // namespace
