@@ -26,6 +26,25 @@ BOOL CALLBACK MatchDialog(HWND window, LPARAM data)
 
 } // namespace
 
+bool Start(std::wstring commandLine, PROCESS_INFORMATION& process)
+{
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    return CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &process);
+}
+
+void EndAndClose(PROCESS_INFORMATION& process)
+{
+    if (!process.hProcess)
+        return;
+    if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT)
+        TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    process = {};
+}
+
 std::string ClassOf(HWND window)
 {
     wchar_t name[64] = {};

@@ -16,6 +16,12 @@ inline constexpr int kMessageTextId = 0xFFFF;
 std::string ClassOf(HWND window);
 std::string TextOf(HWND window);
 
+// Starts a program from its command line; false when it cannot be started.
+bool Start(std::wstring commandLine, PROCESS_INFORMATION& process);
+
+// Ends the process if it still runs, and lets go of its handles.
+void EndAndClose(PROCESS_INFORMATION& process);
+
 // A visible dialog of the process with this caption, other than `except`;
 // nullptr when none shows within the patience.
 HWND FindDialog(DWORD process, const std::string& caption, HWND except = nullptr);

@@ -24,12 +24,7 @@ class ProgramFromOutside : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::wstring commandLine = L"\"" + Widen(QUORIN_EXE_PATH) + L"\"";
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                                   &m_process))
-            << QUORIN_EXE_PATH;
+        ASSERT_TRUE(Start(L"\"" + Widen(QUORIN_EXE_PATH) + L"\"", m_process)) << QUORIN_EXE_PATH;
         WaitForInputIdle(m_process.hProcess, kPatienceMs);
         m_main = FindDialog(m_process.dwProcessId, "모아셈");
         ASSERT_NE(m_main, nullptr) << "no main window";
@@ -37,15 +32,7 @@ protected:
         ASSERT_NE(m_tabs, nullptr);
     }
 
-    void TearDown() override
-    {
-        if (!m_process.hProcess)
-            return;
-        if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT)
-            TerminateProcess(m_process.hProcess, 1);
-        CloseHandle(m_process.hThread);
-        CloseHandle(m_process.hProcess);
-    }
+    void TearDown() override { EndAndClose(m_process); }
 
     // The pages in creation order: the child dialogs of the tab control.
     std::vector<HWND> Pages() const

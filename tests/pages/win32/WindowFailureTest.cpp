@@ -24,26 +24,14 @@ struct FailureCase {
 
 class WindowFailure : public ::testing::TestWithParam<FailureCase> {
 protected:
-    void TearDown() override
-    {
-        if (!m_process.hProcess)
-            return;
-        if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT)
-            TerminateProcess(m_process.hProcess, 1);
-        CloseHandle(m_process.hThread);
-        CloseHandle(m_process.hProcess);
-    }
+    void TearDown() override { EndAndClose(m_process); }
 
     PROCESS_INFORMATION m_process{};
 };
 
 TEST_P(WindowFailure, IsToldInAMessageBoxAndEndsTheProgram)
 {
-    std::wstring commandLine = L"\"" + Widen(QUORIN_WINDOW_FAILURE_PROBE_PATH) + L"\" " + Widen(GetParam().how);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                               &m_process))
+    ASSERT_TRUE(Start(L"\"" + Widen(QUORIN_WINDOW_FAILURE_PROBE_PATH) + L"\" " + Widen(GetParam().how), m_process))
         << QUORIN_WINDOW_FAILURE_PROBE_PATH;
 
     HWND box = FindDialog(m_process.dwProcessId, "모아셈");
