@@ -80,6 +80,15 @@ std::optional<ui::MessageIcon> IconOf(HWND box)
     return std::nullopt;
 }
 
+// A key posted to the focused control, to be taken by the message loop that
+// runs then: a modal window's own, for a message box of the system.
+void PostKeyToLoop(HWND target, UINT virtualKey)
+{
+    const UINT scanCode = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
+    PostMessageW(target, WM_KEYDOWN, virtualKey, 1 | (static_cast<LPARAM>(scanCode) << 16));
+    PostMessageW(target, WM_KEYUP, virtualKey, 1 | (static_cast<LPARAM>(scanCode) << 16) | (3LL << 30));
+}
+
 // A key as the keyboard brings it: key down and key up posted to the focused
 // control, with the modifier keys held in the thread's keyboard state.
 void PostKey(HWND target, UINT virtualKey, bool control, bool shift)
@@ -91,9 +100,7 @@ void PostKey(HWND target, UINT virtualKey, bool control, bool shift)
     held[VK_CONTROL] = control ? 0x80 : 0;
     held[VK_SHIFT] = shift ? 0x80 : 0;
     SetKeyboardState(held);
-    const UINT scanCode = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
-    PostMessageW(target, WM_KEYDOWN, virtualKey, 1 | (static_cast<LPARAM>(scanCode) << 16));
-    PostMessageW(target, WM_KEYUP, virtualKey, 1 | (static_cast<LPARAM>(scanCode) << 16) | (3LL << 30));
+    PostKeyToLoop(target, virtualKey);
     // The state goes back once the keys have been taken from the queue.
     MSG message;
     while (PeekMessageW(&message, target, WM_KEYDOWN, WM_KEYUP, PM_REMOVE)) {
@@ -103,15 +110,6 @@ void PostKey(HWND target, UINT virtualKey, bool control, bool shift)
         }
     }
     SetKeyboardState(state);
-}
-
-// A key posted to the focused control, to be taken by the message loop that
-// runs then: a modal window's own, for a message box of the system.
-void PostKeyToLoop(HWND target, UINT virtualKey)
-{
-    const UINT scanCode = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
-    PostMessageW(target, WM_KEYDOWN, virtualKey, 1 | (static_cast<LPARAM>(scanCode) << 16));
-    PostMessageW(target, WM_KEYUP, virtualKey, 1 | (static_cast<LPARAM>(scanCode) << 16) | (3LL << 30));
 }
 
 // The window that a mouse message at this point of the screen goes to: the
