@@ -48,6 +48,8 @@ WEB_FONT_PACKAGES=(fonts-nanum fonttools python3-fonttools python3-brotli python
 # What the web edition's browser tests and benchmark add: Debian's Chromium.
 WEB_TEST_PACKAGES=(chromium)
 # What building the web edition takes (scripts/build-web.sh): Debian's
-# emscripten with its prebuilt libraries, GoogleTest's sources for the tests
-# in WebAssembly, and the font test's fonttools.
-WEB_BUILD_PACKAGES=(cmake make emscripten googletest python3-fonttools python3-brotli python3-munkres)
+# emscripten with its prebuilt libraries, the native compiler of the number
+# differential's native side (emscripten's clang-14 brings no c++ command),
+# GoogleTest's sources for the tests in WebAssembly, and the font test's
+# fonttools.
+WEB_BUILD_PACKAGES=(cmake make g++ emscripten googletest python3-fonttools python3-brotli python3-munkres)
