@@ -123,11 +123,11 @@ const brotliSize = (bytes) =>
     params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
   }).length;
 
-// The floor: bench/web/static/index.html with the site's font beside it.
+// The floor: bench/web/static/index.html with the program's font file beside it.
 const floorFolder = await mkdtemp(join(tmpdir(), "quorin-floor-"));
 await cp(join(repo, "bench/web/static/index.html"), join(floorFolder, "index.html"));
 await mkdir(join(floorFolder, "fonts"));
-await cp(join(folder, "fonts/NanumGothic-Quorin.woff2"), join(floorFolder, "fonts/NanumGothic-Quorin.woff2"));
+await cp(join(repo, "res/web/fonts/NanumGothic-Quorin.woff2"), join(floorFolder, "fonts/NanumGothic-Quorin.woff2"));
 
 const site = await serve(folder, { subPath: "/some/path/" });
 const floor = await serve(floorFolder, { subPath: "/some/path/" });
