@@ -7,7 +7,7 @@
 //   node scripts/web-first-frame.mjs build/web
 import { readFile, writeFile } from "node:fs/promises";
 import { join } from "node:path";
-import { launch, serve, waitFor } from "../tests/web/harness.mjs";
+import { launch, openSite, serve } from "../tests/web/harness.mjs";
 
 const siteFolder = process.argv[2];
 if (!siteFolder) {
@@ -24,10 +24,7 @@ const site = await serve(siteFolder, { subPath: "/first-frame/" });
 const browser = await launch();
 let picture;
 try {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1280, height: 720 });
-  await page.goto(site.url);
-  await waitFor(page, "html[data-ready]");
+  const page = await openSite(browser, site.url);
   picture = await page.evaluate(() => {
     const frame = document.querySelector("#quorin .q-frame").cloneNode(true);
     const live = document.querySelectorAll("#quorin .q-frame input, #quorin .q-frame select");

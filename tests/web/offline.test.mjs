@@ -6,7 +6,7 @@
 import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, serve, titleOf, typeInto, waitFor } from "./harness.mjs";
+import { expect, launch, serve, titleOf, typeInto, waitFor } from "./harness.mjs";
 
 const MAIN = "[data-dialog=CBackDlg]";
 const CALCULATE = '[data-dialog=CQuorinDlg] [data-control="1046"]';
@@ -36,10 +36,6 @@ async function step(what, body) {
   }
   console.log(`ok - ${what}`);
   passed += 1;
-}
-
-function expect(ok, message) {
-  if (!ok) throw new Error(message);
 }
 
 // Waits until `condition` holds in the page; `failure` says what went wrong

@@ -91,7 +91,7 @@ export function userOf(page) {
     for (const held of keys.reverse()) await page.keyboard.up(held);
   }
 
-  // Whether a list dropped down after a click on it, given a moment.
+  // Whether a list dropped down, given a moment.
   const dropsDown = (handle, id) =>
     page
       .waitForFunction(
@@ -105,6 +105,27 @@ export function userOf(page) {
         () => true,
         () => false,
       );
+
+  // Drops the list down with `dropDown`, reaches the item `text` with the
+  // arrow keys and takes it with Enter.
+  async function pickFromList(handle, id, text, dropDown) {
+    const list = await page.evaluate(
+      (handle, id) => {
+        const select = document.querySelector(`[data-qhandle="${handle}"] > select[data-control="${id}"]`);
+        return select && { items: [...select.options].map((option) => option.text), selected: select.selectedIndex };
+      },
+      handle,
+      id,
+    );
+    if (!list) throw new Error(`control ${id} is no list`);
+    const wanted = list.items.indexOf(text);
+    if (wanted < 0) throw new Error(`list ${id} has no item ${text}`);
+    await dropDown();
+    if (!(await dropsDown(handle, id))) throw new Error(`list ${id} did not drop down`);
+    const steps = wanted - Math.max(list.selected, 0);
+    for (let step = 0; step < Math.abs(steps); ++step) await press(steps > 0 ? "ArrowDown" : "ArrowUp");
+    await press("Enter");
+  }
 
   // The modal window in front, if any: the last one opened.
   const topModal = async () =>
@@ -198,22 +219,7 @@ export function userOf(page) {
     // already selected.
     async pick({ handle, id, text }) {
       const { x, y } = await reachable(handle, id);
-      const list = await page.evaluate(
-        (handle, id) => {
-          const select = document.querySelector(`[data-qhandle="${handle}"] > select[data-control="${id}"]`);
-          return select && { items: [...select.options].map((option) => option.text), selected: select.selectedIndex };
-        },
-        handle,
-        id,
-      );
-      if (!list) throw new Error(`control ${id} is no list`);
-      const wanted = list.items.indexOf(text);
-      if (wanted < 0) throw new Error(`list ${id} has no item ${text}`);
-      await page.mouse.click(x, y);
-      if (!(await dropsDown(handle, id))) throw new Error(`list ${id} did not drop down`);
-      const steps = wanted - Math.max(list.selected, 0);
-      for (let step = 0; step < Math.abs(steps); ++step) await press(steps > 0 ? "ArrowDown" : "ArrowUp");
-      await press("Enter");
+      await pickFromList(handle, id, text, () => page.mouse.click(x, y));
     },
 
     // The list focused and dropped down with the keyboard (Alt+Down, as F4
@@ -221,24 +227,10 @@ export function userOf(page) {
     // Enter.
     async "pick-by-keyboard"({ handle, id, text }) {
       await reachable(handle, id);
-      const list = await page.evaluate(
-        (handle, id) => {
-          const select = document.querySelector(`[data-qhandle="${handle}"] > select[data-control="${id}"]`);
-          if (!select) return null;
-          select.focus();
-          return { items: [...select.options].map((option) => option.text), selected: select.selectedIndex };
-        },
-        handle,
-        id,
-      );
-      if (!list) throw new Error(`control ${id} is no list`);
-      const wanted = list.items.indexOf(text);
-      if (wanted < 0) throw new Error(`list ${id} has no item ${text}`);
-      await press("Alt+ArrowDown");
-      if (!(await dropsDown(handle, id))) throw new Error(`list ${id} did not drop down`);
-      const steps = wanted - Math.max(list.selected, 0);
-      for (let step = 0; step < Math.abs(steps); ++step) await press(steps > 0 ? "ArrowDown" : "ArrowUp");
-      await press("Enter");
+      await pickFromList(handle, id, text, async () => {
+        await page.focus(`[data-qhandle="${handle}"] > select[data-control="${id}"]`);
+        await press("Alt+ArrowDown");
+      });
     },
 
     // Whatever else is on screen beside the window: modal windows, a menu, a

@@ -106,7 +106,7 @@ var LibraryQuorinDom = {
       if (id >= 0) _quorin_notify(window.handle, id, code);
     },
 
-    makeControl: function(window, kind, id, text, flags, height) {
+    makeControl: function(window, kind, id, text, flags) {
       var element;
       switch (kind) {
       case 'static':
@@ -398,7 +398,7 @@ var LibraryQuorinDom = {
     var window = {
       handle: handle, element: element, parent: parent, host: parent ? parent.byId.get(hostId) : undefined,
       controls: [], byId: new Map(), menu: [], fontPixels: fontPixels, popup: !!popup, shown: false,
-      caption: Dom.text(caption, captionLength), width: width, height: height,
+      caption: Dom.text(caption, captionLength),
     };
     Dom.windows[handle] = window;
     if (parent) {
@@ -420,7 +420,7 @@ var LibraryQuorinDom = {
   q_control_add: function(handle, index, kind, id, text, textLength, x, y, width, height, flags) {
     var window = Dom.windows[handle];
     var kindName = Dom.kinds[kind];
-    var element = Dom.makeControl(window, kindName, id, Dom.text(text, textLength), flags, height);
+    var element = Dom.makeControl(window, kindName, id, Dom.text(text, textLength), flags);
     var control = {window: window, element: element, kind: kindName, id: id, flags: flags,
                    rect: [x, y, width, height]};
     if (kindName === 'combo') {
@@ -572,7 +572,6 @@ var LibraryQuorinDom = {
     // In the host control's pixels, which stand where the control does.
     var origin = window.host ? window.host.rect : [0, 0];
     Dom.place(window.element, origin[0] + x, origin[1] + y, width, height);
-    window.rect = [x, y, width, height];
   },
 
   q_item_rect__deps: ['$Dom'],
