@@ -3,6 +3,7 @@
 // thread timer, which the modal loops of message boxes and of the About box
 // dispatch while an action waits for them to close.
 #include "../UserDriver.h"
+#include "OtherProcess.h"
 
 #include "res/ResourceIds.h"
 #include "ui/win32/MessageLoop.h"
@@ -22,6 +23,7 @@
 namespace pagetest {
 namespace {
 
+using outside::kMessageTextId;
 using ui::Win32DialogWindow;
 using ui::win32::Narrow;
 using ui::win32::Widen;
@@ -32,8 +34,6 @@ constexpr UINT kWatchIntervalMs = 10;
 constexpr int kTicksToClose = 100;
 // How far around a control a picture of it reaches, in pixels.
 constexpr int kPictureMargin = 3;
-// The text control of a standard message box.
-constexpr int kMessageTextId = 0xFFFF;
 
 std::wstring ClassOf(HWND window)
 {
