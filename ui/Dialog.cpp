@@ -78,21 +78,24 @@ void Dialog::Create(Dialog* parent, int hostControlId)
         ExitForLackOfWindow(m_template);
 }
 
-int Dialog::DoModal(Dialog* owner)
+std::optional<int> Dialog::RunModal(DialogWindow* owner)
 {
-    const std::optional<int> result = m_window->DoModal(owner ? owner->m_window.get() : nullptr);
+    const std::optional<int> result = m_window->DoModal(owner);
     if (result == -1 && !HasWindow())
         ExitForLackOfWindow(m_template);
-    return result.value_or(-1);
+    return result;
+}
+
+int Dialog::DoModal()
+{
+    return RunModal(nullptr).value_or(-1);
 }
 
 void ShowModal(std::unique_ptr<Dialog> dialog, Dialog& owner)
 {
     Dialog& shown = *dialog;
     shown.m_self = std::move(dialog);
-    const std::optional<int> result = shown.m_window->DoModal(owner.m_window.get());
-    if (result == -1 && !shown.HasWindow())
-        ExitForLackOfWindow(shown.m_template);
+    const std::optional<int> result = shown.RunModal(owner.m_window.get());
     if (result)
         shown.ModalEnded(*result);
 }

@@ -4,6 +4,7 @@
 #include "ui/DialogTemplate.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,10 +56,10 @@ public:
     // 0); without one, a top-level window. It is shown when its template says
     // so. A window that cannot be made ends the program with a message.
     void Create(Dialog* parent = nullptr, int hostControlId = 0);
-    // Makes the window and runs it modally over `owner` until it ends;
+    // Makes the window and runs it modally, with no owner, until it ends;
     // returns the result given to EndDialog. Only where the toolkit can wait:
     // in a browser nothing can, and ShowModal below is the way there.
-    int DoModal(Dialog* owner = nullptr);
+    int DoModal();
     void EndDialog(int result);
     bool HasWindow() const;
 
@@ -161,6 +162,8 @@ private:
     void FitText(const ControlTemplate& label, std::string_view text);
     Dialog& Outermost();
     void HandFocusToAVisibleSibling();
+    // Runs the window modally; ends the program when it could not be made.
+    std::optional<int> RunModal(DialogWindow* owner);
 
     friend void ShowModal(std::unique_ptr<Dialog> dialog, Dialog& owner);
 
