@@ -38,7 +38,7 @@ Texts PageTest::Messages()
     return texts;
 }
 
-Texts PageTest::TextsOf(const ui::Dialog& dialog, std::initializer_list<int> ids)
+Texts TextsOf(const ui::Dialog& dialog, std::initializer_list<int> ids)
 {
     Texts texts;
     for (int id : ids)
@@ -46,7 +46,7 @@ Texts PageTest::TextsOf(const ui::Dialog& dialog, std::initializer_list<int> ids
     return texts;
 }
 
-Texts PageTest::ComboItems(const ui::Dialog& dialog, int comboId)
+Texts ComboItems(const ui::Dialog& dialog, int comboId)
 {
     Texts items;
     for (int i = 0; i < dialog.ComboCount(comboId); ++i)
@@ -54,7 +54,7 @@ Texts PageTest::ComboItems(const ui::Dialog& dialog, int comboId)
     return items;
 }
 
-std::string PageTest::SelectedItem(const ui::Dialog& dialog, int comboId)
+std::string SelectedItem(const ui::Dialog& dialog, int comboId)
 {
     return dialog.ComboItemText(comboId, dialog.ComboGetCurSel(comboId));
 }

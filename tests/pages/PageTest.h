@@ -26,6 +26,12 @@ inline constexpr std::initializer_list<int> kStatPercentEdits{1035, 1036, 1037};
 
 inline constexpr char kNotANumber[] = "숫자를 입력하십시오.";
 
+// What a dialog's controls show: the texts of edit boxes and labels, a combo
+// box's items, and its selected item.
+Texts TextsOf(const ui::Dialog& dialog, std::initializer_list<int> ids);
+Texts ComboItems(const ui::Dialog& dialog, int comboId);
+std::string SelectedItem(const ui::Dialog& dialog, int comboId);
+
 // The main window as the program starts it, shown, with its three pages, and
 // a driver that acts on it as a user does.
 class PageTest : public ::testing::Test {
@@ -48,10 +54,6 @@ protected:
     // shown is a failure.
     Texts Messages();
     std::vector<ShownWindow> Shown() { return m_user->TakeShown(); }
-
-    static Texts TextsOf(const ui::Dialog& dialog, std::initializer_list<int> ids);
-    static Texts ComboItems(const ui::Dialog& dialog, int comboId);
-    static std::string SelectedItem(const ui::Dialog& dialog, int comboId);
 
 private:
     CBackDlg m_main;

@@ -138,11 +138,6 @@ std::string Literally(std::string_view text)
     return escaped;
 }
 
-std::string SelectedItem(const ui::Dialog& dialog, int comboId)
-{
-    return dialog.ComboItemText(comboId, dialog.ComboGetCurSel(comboId));
-}
-
 // Whether a label's five decimals are those of the calculator's figure.
 bool ShowsFigure(const std::string& text, double figure)
 {
