@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // What a user does to the program's windows, for the page tests: type, click,
@@ -91,10 +92,16 @@ public:
     // a failure report. Empty once every action has been answered.
     virtual std::vector<std::string> OtherWindowsShown(const ui::Dialog& window) const = 0;
 
-    virtual void CloseMessageBoxesBy(CloseBy how) = 0;
-    virtual void CloseAboutBoxesBy(CloseBy how) = 0;
+    void CloseMessageBoxesBy(CloseBy how) { m_closeMessageBy = how; }
+    void CloseAboutBoxesBy(CloseBy how) { m_closeAboutBy = how; }
     // The modal windows shown since the last call, in order.
-    virtual std::vector<ShownWindow> TakeShown() = 0;
+    std::vector<ShownWindow> TakeShown() { return std::exchange(m_shown, {}); }
+
+protected:
+    // The drivers record here what they saw; a const action may show a box too.
+    mutable std::vector<ShownWindow> m_shown;
+    CloseBy m_closeMessageBy = CloseBy::OkButton;
+    CloseBy m_closeAboutBy = CloseBy::OkButton;
 };
 
 // The driver of the backend the build picks.

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <optional>
 #include <sstream>
-#include <utility>
 
 namespace pagetest {
 namespace {
@@ -191,11 +190,6 @@ public:
         return shown;
     }
 
-    void CloseMessageBoxesBy(CloseBy how) override { m_closeMessageBy = how; }
-    void CloseAboutBoxesBy(CloseBy how) override { m_closeAboutBy = how; }
-
-    std::vector<ShownWindow> TakeShown() override { return std::exchange(m_shown, {}); }
-
 private:
     static void Expect(bool done, const ui::Dialog& dialog, int controlId)
     {
@@ -256,10 +250,6 @@ private:
             ui::fake::ClickCloseBox(dialog);
         }
     }
-
-    std::vector<ShownWindow> m_shown;
-    CloseBy m_closeMessageBy = CloseBy::OkButton;
-    CloseBy m_closeAboutBy = CloseBy::OkButton;
 };
 
 } // namespace

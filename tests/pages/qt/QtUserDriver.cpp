@@ -309,11 +309,6 @@ public:
         return shown;
     }
 
-    void CloseMessageBoxesBy(CloseBy how) override { m_closeMessageBy = how; }
-    void CloseAboutBoxesBy(CloseBy how) override { m_closeAboutBy = how; }
-
-    std::vector<ShownWindow> TakeShown() override { return std::exchange(m_shown, {}); }
-
 private:
     struct Watched {
         QPointer<QWidget> window;
@@ -495,10 +490,7 @@ private:
     }
 
     QTimer m_watch;
-    std::vector<ShownWindow> m_shown;
     std::vector<Watched> m_watched;
-    CloseBy m_closeMessageBy = CloseBy::OkButton;
-    CloseBy m_closeAboutBy = CloseBy::OkButton;
     std::optional<int> m_menuCommand;
     mutable bool m_readMenu = false;
     mutable std::vector<std::string> m_menuItems;

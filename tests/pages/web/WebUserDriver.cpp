@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace pagetest {
 namespace {
@@ -267,11 +266,6 @@ public:
         return others;
     }
 
-    void CloseMessageBoxesBy(CloseBy how) override { m_closeMessageBy = how; }
-    void CloseAboutBoxesBy(CloseBy how) override { m_closeAboutBy = how; }
-
-    std::vector<ShownWindow> TakeShown() override { return std::exchange(m_shown, {}); }
-
 private:
     // Has the runner do an action, and takes in the modal windows it showed.
     // Reading the window menu is an action too, and const.
@@ -303,10 +297,6 @@ private:
         }
         return "ok";
     }
-
-    mutable std::vector<ShownWindow> m_shown;
-    CloseBy m_closeMessageBy = CloseBy::OkButton;
-    CloseBy m_closeAboutBy = CloseBy::OkButton;
 };
 
 } // namespace

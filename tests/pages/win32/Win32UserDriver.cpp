@@ -18,7 +18,6 @@
 #include <iterator>
 #include <map>
 #include <string>
-#include <utility>
 
 namespace pagetest {
 namespace {
@@ -367,11 +366,6 @@ public:
         return search.shown;
     }
 
-    void CloseMessageBoxesBy(CloseBy how) override { m_closeMessageBy = how; }
-    void CloseAboutBoxesBy(CloseBy how) override { m_closeAboutBy = how; }
-
-    std::vector<ShownWindow> TakeShown() override { return std::exchange(m_shown, {}); }
-
 private:
     struct Watched {
         std::size_t record; // its entry in m_shown
@@ -560,10 +554,7 @@ private:
     }
 
     static inline Win32UserDriver* s_active = nullptr;
-    std::vector<ShownWindow> m_shown;
     std::map<HWND, Watched> m_watched;
-    CloseBy m_closeMessageBy = CloseBy::OkButton;
-    CloseBy m_closeAboutBy = CloseBy::OkButton;
 };
 
 } // namespace
