@@ -39,13 +39,12 @@ bool IsIndexOf(int index, const std::vector<std::string>& items)
     return index >= 0 && index < static_cast<int>(items.size());
 }
 
-// An edit box whose text the program set shows the caret at its end.
+} // namespace
+
 void PutCaretAtEnd(FakeControl& edit)
 {
     edit.selectionStart = edit.selectionEnd = CharacterCount(edit.text);
 }
-
-} // namespace
 
 bool FakeControl::TakesFocus() const
 {
@@ -100,7 +99,6 @@ void FakeWindow::Destroy()
 void FakeWindow::Build()
 {
     const DialogTemplate& layout = Template();
-    m_rect = ToPixels({0, 0, layout.width, layout.height});
     m_title = layout.caption;
     m_controls.reserve(layout.controls.size());
     for (const ControlTemplate& control : layout.controls) {
@@ -298,10 +296,9 @@ bool FakeWindow::IsWindowVisible() const
     return m_created && m_shown && (!m_parent || m_parent->IsWindowVisible());
 }
 
-void FakeWindow::MoveWindow(const PixelRect& rect)
+void FakeWindow::MoveWindow(const PixelRect&)
 {
-    if (m_created)
-        m_rect = rect;
+    // Nothing reads a window's place in memory; its controls keep their own.
 }
 
 PixelRect FakeWindow::ItemRect(int controlId) const
@@ -398,10 +395,9 @@ void FakeWindow::SetChecked(int controlId, bool checked)
         box->checked = checked;
 }
 
-void FakeWindow::SetAccessibleName(const ControlTemplate& control, std::string_view name)
+void FakeWindow::SetAccessibleName(const ControlTemplate&, std::string_view)
 {
-    if (FakeControl* made = Control(control))
-        made->accessibleName = name;
+    // No screen reader listens in memory.
 }
 
 double FakeWindow::TextRoom(const ControlTemplate& label) const
@@ -515,8 +511,7 @@ void FakeWindow::AppendWindowMenuItem(int command, std::string_view text)
 
 void FakeWindow::SetProgramIcon()
 {
-    if (m_created)
-        m_hasProgramIcon = true;
+    // Nothing is drawn in memory.
 }
 
 void FakeWindow::MessageBox(std::string_view text, std::string_view caption, MessageIcon icon)

@@ -25,7 +25,6 @@ struct FakeControl {
     // An edit box's selection, in characters.
     int selectionStart = 0;
     int selectionEnd = 0;
-    std::string accessibleName;
     TextStyle textStyle;
 
     ControlKind Kind() const { return source->kind; }
@@ -35,6 +34,10 @@ struct FakeControl {
     // Whether Tab stops on it.
     bool IsTabStop() const { return source->tabStop && TakesFocus(); }
 };
+
+// An edit box whose text was just set, by the program or by typing, shows
+// the caret at its end.
+void PutCaretAtEnd(FakeControl& edit);
 
 class FakeWindow;
 
@@ -75,8 +78,6 @@ public:
     bool IsRunningModally() const { return m_runningModally; }
 
     const std::string& Title() const { return m_title; }
-    PixelRect Rect() const { return m_rect; }
-    bool HasProgramIcon() const { return m_hasProgramIcon; }
     const std::vector<std::pair<int, std::string>>& WindowMenu() const { return m_windowMenu; }
 
     // The control that has the focus of this window's top-level window.
@@ -156,9 +157,7 @@ private:
     FakeWindow* m_parent = nullptr;
     int m_hostControlId = 0; // the parent's control that shows this window; 0: the parent itself
     std::vector<FakeWindow*> m_children;
-    PixelRect m_rect;
     std::string m_title;
-    bool m_hasProgramIcon = false;
     std::vector<std::pair<int, std::string>> m_windowMenu;
     bool m_runningModally = false;
     int m_result = 0;

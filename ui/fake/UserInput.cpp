@@ -1,7 +1,6 @@
 #include "ui/fake/UserInput.h"
 
 #include "ui/fake/Desktop.h"
-#include "ui/fake/FakeMetrics.h"
 #include "ui/fake/FakeWindow.h"
 
 #include <algorithm>
@@ -74,7 +73,7 @@ bool Type(FakeWindow& window, int editId, std::string_view text)
         return false;
     window.TakeFocus(*edit);
     edit->text = text;
-    edit->selectionStart = edit->selectionEnd = CharacterCount(edit->text);
+    PutCaretAtEnd(*edit);
     return true;
 }
 
