@@ -1,6 +1,7 @@
 #include "ui/web/WebDialogWindow.h"
 
 #include "ui/DialogUnits.h"
+#include "ui/LackOfWindow.h"
 
 #include <emscripten/emscripten.h>
 
@@ -147,7 +148,7 @@ std::unique_ptr<DialogWindow> MakeDialogWindow(DialogEvents& events)
 
 void ExitForLackOfWindow(const DialogTemplate& dialog)
 {
-    const std::string message = "창을 만들 수 없어 프로그램을 끝냅니다. (" + std::string(dialog.className) + ")";
+    const std::string message = LackOfWindowMessage(dialog);
     std::fprintf(stderr, "quorin: cannot make the window %s\n", std::string(dialog.className).c_str());
     q_fatal(message.data(), Length(message));
     std::exit(EXIT_FAILURE);

@@ -1,6 +1,7 @@
 #include "ui/win32/Win32DialogWindow.h"
 
 #include "res/ResourceIds.h"
+#include "ui/LackOfWindow.h"
 #include "ui/win32/AccessibleName.h"
 #include "ui/win32/ExtendedDialogTemplate.h"
 #include "ui/win32/FocusRing.h"
@@ -50,8 +51,7 @@ std::unique_ptr<DialogWindow> MakeDialogWindow(DialogEvents& events)
 // There is no console to tell: a message box says it, over no window.
 void ExitForLackOfWindow(const DialogTemplate& dialog)
 {
-    const std::string text = "창을 만들 수 없어 프로그램을 끝냅니다. (" + std::string(dialog.className) + ")";
-    MessageBoxW(nullptr, win32::Widen(text).c_str(), win32::Widen(ApplicationTitle()).c_str(),
+    MessageBoxW(nullptr, win32::Widen(LackOfWindowMessage(dialog)).c_str(), win32::Widen(ApplicationTitle()).c_str(),
                 MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL | MB_SETFOREGROUND);
     std::_Exit(EXIT_FAILURE);
 }
