@@ -4,8 +4,18 @@
 # installed with npm ci into build/web-node/ so that the source tree stays
 # clean. Installs only what is missing or out of date, then prints the folder
 # (the harness looks there, or in $QUORIN_WEB_NODE).
+# With the argument "audit": the audit report's Lighthouse and axe-core, as
+# pinned in bench/web/package-lock.json, into build/web-audit-node/ instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+case "${1:-tests}" in
+    tests) from=tests/web dir=$PWD/build/web-node ;;
+    audit) from=bench/web dir=$PWD/build/web-audit-node ;;
+    *)
+        echo "usage: $0 [tests|audit]" >&2
+        exit 2
+        ;;
+esac
 source scripts/ensure-packages.sh
 {
     ensure_packages "${WEB_TEST_PACKAGES[@]}"
@@ -13,14 +23,13 @@ source scripts/ensure-packages.sh
     command -v npm >/dev/null || ensure_packages nodejs npm
 } >&2
 
-dir=$PWD/build/web-node
 # npm ci empties node_modules first, so the stamp inside it is there only
 # after an install that finished.
 stamp=$dir/node_modules/.installed-from
-if ! cat tests/web/package.json tests/web/package-lock.json | cmp -s - "$stamp"; then
+if ! cat "$from/package.json" "$from/package-lock.json" | cmp -s - "$stamp"; then
     mkdir -p "$dir"
-    cp tests/web/package.json tests/web/package-lock.json "$dir/"
+    cp "$from/package.json" "$from/package-lock.json" "$dir/"
     (cd "$dir" && npm ci --no-audit --no-fund --update-notifier=false) >&2
-    cat tests/web/package.json tests/web/package-lock.json >"$stamp"
+    cat "$from/package.json" "$from/package-lock.json" >"$stamp"
 fi
 echo "$dir"

@@ -2,7 +2,9 @@
 // input compare with a plain page of one line in the same font, what its
 // first visit downloads, and how long a Calculate takes to show its result.
 // Each load is a first visit: a fresh browser context with an empty cache.
-// Rounds alternate which of the two pages loads first.
+// Rounds alternate which of the two pages loads first. The timings are taken
+// at the machine's own speed and again with Chromium slowing the page's CPU
+// 4×, as Lighthouse does for a phone.
 // Usage: node bench/web/measure.mjs SITE-FOLDER [ROUNDS]   (build/web, 20)
 import { cp, mkdir, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import { cpus, loadavg, tmpdir } from "node:os";
@@ -11,7 +13,8 @@ import { fileURLToPath } from "node:url";
 import { brotliCompressSync, constants } from "node:zlib";
 import { launch, serve, transferredBytes, typeInto } from "../../tests/web/harness.mjs";
 
-const GOALS = { paint: 1.3, usable: 2.0, firstVisitKB: 80, clickMs: 2 };
+const GOALS = { paint: 1.15, usable: 1.5, firstVisitKB: 64, firstVisitLimitKB: 80, clickMs: 1 };
+const RATES = [1, 4];
 const CLICKS = 20;
 const CALCULATE = '[data-dialog=CQuorinDlg] [data-control="1046"]';
 const MAIN_STAT = '[data-dialog=CQuorinDlg] [data-control="1038"]';
@@ -37,6 +40,12 @@ function quartiles(values) {
 }
 const median = (values) => quartiles(values)[1];
 
+// Chromium's CPU slowdown of `page` (1: none), for as long as the page lives.
+async function throttle(page, rate) {
+  const session = await page.createCDPSession();
+  await session.send("Emulation.setCPUThrottlingRate", { rate });
+}
+
 // Records in the page, from its first moment: first contentful paint, and
 // when the app says it takes input (data-ready="1" on <html>).
 function recordMoments() {
@@ -52,10 +61,11 @@ function recordMoments() {
 
 // One first visit of `server`'s page in a fresh context. For the site, waits
 // for its service worker too, so that the files it fetches are counted.
-async function firstVisit(browser, server, { app }) {
+async function firstVisit(browser, server, { app, rate = 1 }) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
+    await throttle(page, rate);
     await page.evaluateOnNewDocument(recordMoments);
     const servedBefore = server.served.length;
     const transferred = await transferredBytes(page, server.url);
@@ -79,10 +89,11 @@ async function firstVisit(browser, server, { app }) {
 // Milliseconds from the page receiving a click on Calculate to the result
 // label's text changing, for `count` clicks. The main stat box alternates
 // between two values so that each click changes the result.
-async function clickToLabel(browser, server, count) {
+async function clickToLabel(browser, server, count, rate) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
+    await throttle(page, rate);
     await page.goto(server.url, { waitUntil: "load" });
     await page.waitForFunction(() => document.documentElement.dataset.ready === "1", { timeout: 30000 });
     const times = [];
@@ -123,6 +134,14 @@ const brotliSize = (bytes) =>
     params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
   }).length;
 
+// The harness's stop() chains on the server's close(), which returns nothing
+// on Node 18; there the server still closes once its connections end.
+async function stop(server) {
+  await server.stop().catch((error) => {
+    if (!(error instanceof TypeError)) throw error;
+  });
+}
+
 // The floor: bench/web/static/index.html with the program's font file beside it.
 const floorFolder = await mkdtemp(join(tmpdir(), "quorin-floor-"));
 await cp(join(repo, "bench/web/static/index.html"), join(floorFolder, "index.html"));
@@ -133,36 +152,42 @@ const site = await serve(folder, { subPath: "/some/path/" });
 const floor = await serve(floorFolder, { subPath: "/some/path/" });
 const browser = await launch();
 const rows = [];
-const byRound = [];
-let clicks;
+const byRate = Object.fromEntries(RATES.map((rate) => [rate, []]));
+const clicks = {};
+const loadBefore = loadavg()[0];
 try {
   // Not counted: the browser's own first start of everything.
   await firstVisit(browser, floor, { app: false });
   await firstVisit(browser, site, { app: true });
   for (let round = 1; round <= rounds; round++) {
     const siteFirst = round % 2 === 0;
-    const result = {};
-    for (const which of siteFirst ? ["site", "floor"] : ["floor", "site"]) {
-      result[which] = await firstVisit(browser, which === "site" ? site : floor, { app: which === "site" });
+    for (const rate of RATES) {
+      const result = {};
+      for (const which of siteFirst ? ["site", "floor"] : ["floor", "site"]) {
+        result[which] = await firstVisit(browser, which === "site" ? site : floor, { app: which === "site", rate });
+      }
+      byRate[rate].push(result);
+      rows.push(
+        ["static_first_paint_ms", round, result.floor.paint, rate],
+        ["site_first_paint_ms", round, result.site.paint, rate],
+        ["site_usable_ms", round, result.site.usable, rate],
+        ["site_transferred_bytes", round, result.site.transferred, rate],
+        ["site_served_bytes", round, result.site.served.reduce((total, file) => total + file.bytes, 0), rate]
+      );
     }
-    byRound.push(result);
-    rows.push(
-      ["static_first_paint_ms", round, result.floor.paint],
-      ["site_first_paint_ms", round, result.site.paint],
-      ["site_usable_ms", round, result.site.usable],
-      ["site_transferred_bytes", round, result.site.transferred],
-      ["site_served_bytes", round, result.site.served.reduce((total, file) => total + file.bytes, 0)]
-    );
     if (process.stderr.isTTY) process.stderr.write(`round ${round}/${rounds}\r`);
   }
-  clicks = await clickToLabel(browser, site, CLICKS);
-  clicks.forEach((ms, i) => rows.push(["click_to_label_ms", i + 1, ms]));
+  for (const rate of RATES) {
+    clicks[rate] = await clickToLabel(browser, site, CLICKS, rate);
+    clicks[rate].forEach((ms, i) => rows.push(["click_to_label_ms", i + 1, ms, rate]));
+  }
 } finally {
   await browser.close();
-  await site.stop();
-  await floor.stop();
+  await stop(site);
+  await stop(floor);
   await rm(floorFolder, { recursive: true, force: true });
 }
+const loadAfter = loadavg()[0];
 
 // The report.
 const sum = (files) => files.reduce((total, file) => total + file.bytes, 0);
@@ -173,21 +198,28 @@ const spread = (values, format) => {
   return `${format(mid).padStart(10)}   (${format(q1)} – ${format(q3)})`;
 };
 const goal = (value, limit, text) => `goal ≤ ${text}: ${value <= limit ? "met" : "NOT met"}`;
+const slowdown = (rate) => (rate === 1 ? "1× (the machine's own speed)" : `${rate}× CPU slowdown`);
 
 console.log(`web benchmark of ${folder}: ${rounds} rounds of first visits in fresh contexts,`);
-console.log(`load average ${loadavg()[0].toFixed(2)} on ${cpus().length} cores`);
-console.log(`                        median   (quartiles)`);
-console.log(`first paint, static  ${spread(byRound.map((r) => r.floor.paint), ms(1))}`);
-console.log(`first paint, site    ${spread(byRound.map((r) => r.site.paint), ms(1))}`);
-console.log(`Calculate usable     ${spread(byRound.map((r) => r.site.usable), ms(1))}`);
+console.log(`each at ${RATES.map((rate) => `${rate}×`).join(" and ")} CPU slowdown`);
+console.log(`load average ${loadBefore.toFixed(2)} before, ${loadAfter.toFixed(2)} after, on ${cpus().length} cores`);
+const ratio = (value, limit) => `${value.toFixed(2)}×   ${goal(value, limit, `${limit}×`)}`;
+for (const rate of RATES) {
+  const byRound = byRate[rate];
+  console.log(`at ${slowdown(rate)}:`);
+  console.log(`                        median   (quartiles)`);
+  console.log(`first paint, static  ${spread(byRound.map((r) => r.floor.paint), ms(1))}`);
+  console.log(`first paint, site    ${spread(byRound.map((r) => r.site.paint), ms(1))}`);
+  console.log(`Calculate usable     ${spread(byRound.map((r) => r.site.usable), ms(1))}`);
+  const paintRatio = median(byRound.map((r) => r.site.paint / r.floor.paint));
+  const usableRatio = median(byRound.map((r) => r.site.usable / r.floor.paint));
+  console.log(`site / static, median of the rounds' ratios:`);
+  console.log(`  first paint                      ${ratio(paintRatio, GOALS.paint)}`);
+  console.log(`  usable, to the static's paint    ${ratio(usableRatio, GOALS.usable)}`);
+}
 
-const paintRatio = median(byRound.map((r) => r.site.paint / r.floor.paint));
-const usableRatio = median(byRound.map((r) => r.site.usable / r.floor.paint));
-console.log(`site / static, median of the rounds' ratios:`);
-const ratio = (value, limit) => `${value.toFixed(2)}×   ${goal(value, limit, `${limit.toFixed(1)}×`)}`;
-console.log(`  first paint                      ${ratio(paintRatio, GOALS.paint)}`);
-console.log(`  usable, to the static's paint    ${ratio(usableRatio, GOALS.usable)}`);
-
+// What a first visit downloads does not depend on the CPU's speed.
+const byRound = byRate[1];
 const firstVisitFiles = byRound.at(-1).site.served;
 const firstVisitPaths = new Set(firstVisitFiles.map((file) => file.path));
 console.log(`first visit of the site:`);
@@ -204,13 +236,16 @@ for (const path of await filesOf(folder)) {
   console.log(`  ${mark} ${path.padEnd(34)} ${raw} → ${brotli} bytes`);
 }
 const firstVisitBrotli = sum(sizes.filter((file) => file.first));
-const firstVisitGoal = goal(firstVisitBrotli, GOALS.firstVisitKB * 1000, `${GOALS.firstVisitKB} KB`);
+const overLimit = firstVisitBrotli > GOALS.firstVisitLimitKB * 1000 ? `, OVER the ${GOALS.firstVisitLimitKB} KB limit` : "";
+const firstVisitGoal =
+  goal(firstVisitBrotli, GOALS.firstVisitKB * 1000, `${GOALS.firstVisitKB} KB, never over ${GOALS.firstVisitLimitKB}`) + overLimit;
 console.log(`  all files ${kb(sum(sizes))}; the first visit's ${kb(firstVisitBrotli)}   ${firstVisitGoal}`);
-const clickMedian = median(clicks);
-const clickGoal = goal(clickMedian, GOALS.clickMs, `${GOALS.clickMs} ms`);
-console.log(`click to label, ${CLICKS} clicks ${spread(clicks, ms(2))}   ${clickGoal}`);
+for (const rate of RATES) {
+  const clickGoal = goal(median(clicks[rate]), GOALS.clickMs, `${GOALS.clickMs} ms`);
+  console.log(`click to label, ${CLICKS} clicks at ${`${rate}×`.padEnd(3)} ${spread(clicks[rate], ms(2))}   ${clickGoal}`);
+}
 
 const csv = join(repo, "build/bench/web/measure.csv");
 await mkdir(join(repo, "build/bench/web"), { recursive: true });
-await writeFile(csv, ["measure,round,value", ...rows.map((row) => row.join(","))].join("\n") + "\n");
+await writeFile(csv, ["measure,round,value,rate", ...rows.map((row) => row.join(","))].join("\n") + "\n");
 console.log(`every figure: ${relative(process.cwd(), csv)}`);
