@@ -53,6 +53,7 @@ void CBackDlg::MakePage(int index)
     page.Create(this, res::IDC_TAB);
     page.MoveWindow(m_tab.GetPageArea());
     page.SetWindowText(kTabNames[index]);
+    m_tab.SetPage(index, page);
 }
 
 bool CBackDlg::OnCommand(int controlId, ui::Notification code)

@@ -1,6 +1,7 @@
 // How a label's text is fitted into its box, over a measurement of our own:
 // the plain style when it fits, then closer letters a tenth of a pixel at a
-// time down to a pixel and a half, then smaller sizes down to 6 pixels.
+// time down to a pixel and a half, then smaller sizes down to the room's
+// smallest (6 pixels on a desktop, more on a phone).
 #include "ui/TextFitting.h"
 
 #include <gtest/gtest.h>
@@ -23,13 +24,16 @@ struct FitCase {
     const char* name;
     double room;
     TextStyle expected;
+    int smallestPixelSize = 6;
 };
 
 class Fitting : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(Fitting, TakesTheFirstStyleThatFits)
 {
-    const TextStyle style = ui::FitTextStyle(GetParam().room, 12, WidthOfTwentyCharacters);
+    const ui::LabelRoom room{
+        .width = GetParam().room, .fontPixelSize = 12, .smallestPixelSize = GetParam().smallestPixelSize};
+    const TextStyle style = ui::FitTextStyle(room, WidthOfTwentyCharacters);
     EXPECT_EQ(style.letterSpacing, GetParam().expected.letterSpacing);
     EXPECT_EQ(style.pixelSize, GetParam().expected.pixelSize);
 }
@@ -44,13 +48,19 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"SmallerSize", 169.9, {.pixelSize = 10}},
                       FitCase{"SmallestSize", 100, {.pixelSize = 6}},
                       // Nothing fits: the smallest size is the best there is.
-                      FitCase{"NothingFits", 10, {.pixelSize = 6}}),
+                      FitCase{"NothingFits", 10, {.pixelSize = 6}},
+                      // A room that keeps its text readable stops at its own smallest size.
+                      FitCase{"SmallerWithinAFloor", 169.9, {.pixelSize = 10}, 10},
+                      FitCase{"NothingFitsAboveAFloor", 100, {.pixelSize = 10}, 10},
+                      // With no smaller size allowed, the tightest spacing is no answer
+                      // either: the label keeps its font and goes over more lines.
+                      FitCase{"NoSmallerSizeAllowed", 100, {}, 12}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextFitting, MeasuresEachStyleOnceAndStopsAtTheFirstFit)
 {
     std::vector<TextStyle> measured;
-    ui::FitTextStyle(175, 12, [&](const TextStyle& style) {
+    ui::FitTextStyle({.width = 175, .fontPixelSize = 12}, [&](const TextStyle& style) {
         measured.push_back(style);
         return WidthOfTwentyCharacters(style);
     });

@@ -48,6 +48,7 @@ public:
     int GetItemCount() const { return m_dialog.TabItemCount(m_id); }
     // Where the pages go, in the tab control's pixels.
     PixelRect GetPageArea() const { return m_dialog.TabPageArea(m_id); }
+    void SetPage(int index, Dialog& page) { m_dialog.TabSetPage(m_id, index, page); }
 };
 
 } // namespace ui

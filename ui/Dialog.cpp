@@ -188,10 +188,12 @@ void Dialog::SetItemText(int controlId, std::string_view text)
 void Dialog::FitText(const ControlTemplate& label, std::string_view text)
 {
     const std::string_view visible = VisiblePart(text);
-    const TextStyle style =
-        FitTextStyle(m_window->TextRoom(label), m_window->FontPixelSize(),
-                     [&](const TextStyle& tried) { return m_window->MeasureText(label, visible, tried); });
-    m_window->SetTextStyle(label, style);
+    for (std::size_t arrangement = 0; arrangement < m_window->Arrangements(); ++arrangement) {
+        const TextStyle style = FitTextStyle(m_window->RoomOf(label, arrangement), [&](const TextStyle& tried) {
+            return m_window->MeasureText(label, visible, tried, arrangement);
+        });
+        m_window->SetTextStyle(label, style, arrangement);
+    }
 }
 
 std::string Dialog::GetItemText(int controlId) const
@@ -283,6 +285,11 @@ int Dialog::TabItemCount(int controlId) const
 PixelRect Dialog::TabPageArea(int controlId) const
 {
     return m_window->TabPageArea(controlId);
+}
+
+void Dialog::TabSetPage(int controlId, int index, Dialog& page)
+{
+    m_window->TabSetPage(controlId, index, *page.m_window);
 }
 
 void Dialog::AppendWindowMenuItem(int command, std::string_view text)

@@ -113,6 +113,8 @@ public:
     // Where the tab control's pages go, in the tab control's pixels: below
     // the tab names, inside its frame, as the toolkit draws it.
     PixelRect TabPageArea(int controlId) const;
+    // The page that tab `index` shows.
+    void TabSetPage(int controlId, int index, Dialog& page);
 
     // The window's own menu: the system menu on Windows, the window's
     // context menu elsewhere. Choosing the item calls OnSysCommand.

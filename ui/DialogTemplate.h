@@ -33,6 +33,19 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// Where a control stands in its dialog's narrow arrangement, for a screen
+// too narrow for the template's own (the web edition on a phone): a cell of
+// a grid of twelve equal columns, the rows as tall as what they hold, from
+// the top. The numbers, the Tab order and the reading order stay the
+// template's; only the places change.
+struct NarrowCell {
+    int row = 0; // from 1
+    int column = 1;
+    int span = 12; // columns
+};
+
+inline constexpr int kNarrowColumns = 12;
+
 // A control number that the program never addresses.
 inline constexpr int kUnaddressed = -1;
 
@@ -56,6 +69,7 @@ struct ControlTemplate {
     // For a static: it shows a result, whose new text a screen reader reads
     // out on its own, once for all the results one action changes.
     bool announcesResult = false;
+    NarrowCell narrow = {};
 };
 
 enum class DialogKind { Popup, Child };

@@ -3,6 +3,7 @@
 #include "ui/Dialog.h"
 #include "ui/TextFitting.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,13 +67,18 @@ public:
     //
     // The name a screen reader announces for the control.
     virtual void SetAccessibleName(const ControlTemplate& control, std::string_view name) = 0;
-    // Text fitting: the width a label has for its text, the width of a text
-    // in the dialog's font with a style, the font's size in pixels, and the
-    // style the label then draws its text in.
-    virtual double TextRoom(const ControlTemplate& label) const = 0;
-    virtual double MeasureText(const ControlTemplate& label, std::string_view text, const TextStyle& style) const = 0;
-    virtual int FontPixelSize() const = 0;
-    virtual void SetTextStyle(const ControlTemplate& label, const TextStyle& style) = 0;
+    // Text fitting, once for each arrangement the backend has of the
+    // dialog's controls: the desktop toolkits have one, the template's; the
+    // browser has the narrow one for phones beside it, and the screen's
+    // width chooses between them at any moment. For each arrangement: where
+    // the label draws its text, the width of a text in the label's font with
+    // a style (a pixel size of 0 is the arrangement's own), and the style
+    // the label then draws its text in.
+    virtual std::size_t Arrangements() const = 0;
+    virtual LabelRoom RoomOf(const ControlTemplate& label, std::size_t arrangement) const = 0;
+    virtual double MeasureText(const ControlTemplate& label, std::string_view text, const TextStyle& style,
+                               std::size_t arrangement) const = 0;
+    virtual void SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t arrangement) = 0;
 
     virtual void ComboReset(int controlId) = 0;
     virtual void ComboAdd(int controlId, std::string_view item) = 0;
@@ -86,6 +92,9 @@ public:
     virtual void TabSetCurSel(int controlId, int index) = 0;
     virtual int TabItemCount(int controlId) const = 0;
     virtual PixelRect TabPageArea(int controlId) const = 0;
+    // The page that tab `index` shows, for whatever asks a tab for its page
+    // (a screen reader, in the browser).
+    virtual void TabSetPage(int controlId, int index, DialogWindow& page) = 0;
 
     virtual void AppendWindowMenuItem(int command, std::string_view text) = 0;
     virtual void SetProgramIcon() = 0;

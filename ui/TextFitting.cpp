@@ -4,7 +4,6 @@ namespace ui {
 namespace {
 
 constexpr int kTightestSpacingTenths = 15;
-constexpr int kSmallestPixelSize = 6;
 
 bool IsBlank(char c)
 {
@@ -13,9 +12,9 @@ bool IsBlank(char c)
 
 } // namespace
 
-TextStyle FitTextStyle(double room, int fontPixelSize, const std::function<double(const TextStyle&)>& widthIn)
+TextStyle FitTextStyle(const LabelRoom& room, const std::function<double(const TextStyle&)>& widthIn)
 {
-    const auto fits = [&](const TextStyle& style) { return widthIn(style) <= room; };
+    const auto fits = [&](const TextStyle& style) { return widthIn(style) <= room.width; };
     if (fits({}))
         return {};
     for (int tenths = 1; tenths <= kTightestSpacingTenths; ++tenths) {
@@ -24,7 +23,7 @@ TextStyle FitTextStyle(double room, int fontPixelSize, const std::function<doubl
             return closer;
     }
     TextStyle smaller;
-    for (int size = fontPixelSize - 1; size >= kSmallestPixelSize; --size) {
+    for (int size = room.fontPixelSize - 1; size >= room.smallestPixelSize; --size) {
         smaller.pixelSize = size;
         if (fits(smaller))
             return smaller;

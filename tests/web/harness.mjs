@@ -76,7 +76,12 @@ export async function serve(folder, { subPath = "/", port = 0 } = {}) {
   await new Promise((done, fail) => server.once("error", fail).listen(port, "127.0.0.1", done));
   site.port = server.address().port;
   site.url = `http://127.0.0.1:${site.port}${subPath}`;
-  site.stop = () => new Promise((done) => server.close(done).closeAllConnections());
+  // close() returns the server on newer nodes but nothing on node 18.
+  site.stop = () =>
+    new Promise((done) => {
+      server.close(done);
+      server.closeAllConnections();
+    });
   return site;
 }
 

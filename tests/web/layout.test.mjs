@@ -1,7 +1,8 @@
 // The main window's layout in Chromium: whole and unscaled where there is
-// room, narrowed to the viewport's width down to its smallest scale, then
-// scrolled; and at 200 % browser zoom, no control over another, outside its
-// page or with its text cut, long results included.
+// room, narrowed to the viewport's width down to its smallest scale, and in
+// its narrow arrangement below 600 pixels; and at 200 % browser zoom, no
+// control over another, outside its page or with its text cut, long results
+// included.
 //
 // Browser zoom is emulated by a device scale factor of 2 on half the CSS
 // viewport: that is what zoom does to a page (each CSS pixel two device
@@ -182,22 +183,16 @@ try {
     expect(at.scroll.width <= at.viewport.width, `the page scrolls sideways (${at.scroll.width} px)`);
   });
 
-  await run.check("on a 320 px wide viewport the window is at its smallest and scrolls to all of it", async () => {
-    const page = await openSite(browser, server.url, { width: 320, height: 480 });
-    await page.evaluate(() => scrollTo(0, 0));
-    const atStart = await geometry(page);
-    await page.evaluate(() => scrollTo(document.documentElement.scrollWidth, document.documentElement.scrollHeight));
-    const atEnd = await geometry(page);
+  // Narrower than 600 pixels the window takes its narrow arrangement: one
+  // screen wide and unscaled, whatever the pointer (the phone's own checks
+  // are in phone.test.mjs).
+  await run.check("on a 599 px wide viewport with a mouse the window is one screen wide and unscaled", async () => {
+    const page = await openSite(browser, server.url, { width: 599, height: 720 });
+    const at = await geometry(page);
     await page.close();
-    const scale = atStart.shown.width / atStart.width;
-    expect(Math.abs(scale - SMALLEST_SCALE) < 0.01, `the window is shown at ${px(scale * 100)} %`);
-    expect(atStart.scroll.width > atStart.viewport.width, "the page does not scroll sideways");
-    expect(atStart.shown.left >= 0 && atStart.shown.top >= 0, `scrolled to the start, ${corners(atStart.shown)}`);
-    const { shown, viewport } = atEnd;
-    expect(
-      shown.right <= viewport.width + SLACK && shown.bottom <= viewport.height + SLACK,
-      `scrolled to the end, ${corners(shown)} in ${viewport.width}×${viewport.height}`
-    );
+    expect(Math.abs(at.shown.width - at.width) <= SLACK, `the window is shown at ${px((at.shown.width / at.width) * 100)} %`);
+    expect(at.scroll.width <= at.viewport.width, `the page scrolls sideways (${at.scroll.width} px)`);
+    expect(Math.abs(at.shown.width - at.viewport.width) <= SLACK, `the window is ${px(at.shown.width)} px wide`);
   });
 
   for (const [zoom, viewport] of [

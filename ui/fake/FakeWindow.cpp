@@ -400,23 +400,26 @@ void FakeWindow::SetAccessibleName(const ControlTemplate&, std::string_view)
     // No screen reader listens in memory.
 }
 
-double FakeWindow::TextRoom(const ControlTemplate& label) const
+std::size_t FakeWindow::Arrangements() const
 {
-    const FakeControl* made = const_cast<FakeWindow*>(this)->Control(label);
-    return made && made->Kind() == ControlKind::Static ? made->rect.width : 0;
+    return 1;
 }
 
-double FakeWindow::MeasureText(const ControlTemplate&, std::string_view text, const TextStyle& style) const
+LabelRoom FakeWindow::RoomOf(const ControlTemplate& label, std::size_t) const
+{
+    const FakeControl* made = const_cast<FakeWindow*>(this)->Control(label);
+    if (!made || made->Kind() != ControlKind::Static)
+        return {};
+    return {.width = static_cast<double>(made->rect.width), .fontPixelSize = kFontPixelSize};
+}
+
+double FakeWindow::MeasureText(const ControlTemplate&, std::string_view text, const TextStyle& style,
+                               std::size_t) const
 {
     return m_created ? TextWidth(text, style) : 0;
 }
 
-int FakeWindow::FontPixelSize() const
-{
-    return m_created ? kFontPixelSize : 0;
-}
-
-void FakeWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style)
+void FakeWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t)
 {
     if (FakeControl* made = Control(label))
         made->textStyle = style;
@@ -501,6 +504,16 @@ PixelRect FakeWindow::TabPageArea(int controlId) const
 {
     const FakeControl* tabs = ItemOfKind(controlId, ControlKind::TabControl);
     return tabs ? PageAreaOf(tabs->rect) : PixelRect{};
+}
+
+void FakeWindow::TabSetPage(int controlId, int index, DialogWindow& page)
+{
+    FakeControl* tabs = ItemOfKind(controlId, ControlKind::TabControl);
+    if (!tabs || index < 0)
+        return;
+    if (tabs->tabPages.size() <= static_cast<std::size_t>(index))
+        tabs->tabPages.resize(static_cast<std::size_t>(index) + 1);
+    tabs->tabPages[static_cast<std::size_t>(index)] = &page;
 }
 
 void FakeWindow::AppendWindowMenuItem(int command, std::string_view text)

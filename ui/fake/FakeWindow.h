@@ -22,6 +22,8 @@ struct FakeControl {
     std::vector<std::string> items;
     int selection = -1;
     bool listOpen = false;
+    // A tab control's pages, by tab.
+    std::vector<const DialogWindow*> tabPages;
     // An edit box's selection, in characters.
     int selectionStart = 0;
     int selectionEnd = 0;
@@ -116,10 +118,11 @@ public:
     void SetChecked(int controlId, bool checked) override;
 
     void SetAccessibleName(const ControlTemplate& control, std::string_view name) override;
-    double TextRoom(const ControlTemplate& label) const override;
-    double MeasureText(const ControlTemplate& label, std::string_view text, const TextStyle& style) const override;
-    int FontPixelSize() const override;
-    void SetTextStyle(const ControlTemplate& label, const TextStyle& style) override;
+    std::size_t Arrangements() const override;
+    LabelRoom RoomOf(const ControlTemplate& label, std::size_t arrangement) const override;
+    double MeasureText(const ControlTemplate& label, std::string_view text, const TextStyle& style,
+                       std::size_t arrangement) const override;
+    void SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t arrangement) override;
 
     void ComboReset(int controlId) override;
     void ComboAdd(int controlId, std::string_view item) override;
@@ -133,6 +136,7 @@ public:
     void TabSetCurSel(int controlId, int index) override;
     int TabItemCount(int controlId) const override;
     PixelRect TabPageArea(int controlId) const override;
+    void TabSetPage(int controlId, int index, DialogWindow& page) override;
 
     void AppendWindowMenuItem(int command, std::string_view text) override;
     void SetProgramIcon() override;

@@ -378,10 +378,18 @@ void QtDialogWindow::SetAccessibleName(const ControlTemplate& control, std::stri
         widget->setAccessibleName(FromUtf8(name));
 }
 
-double QtDialogWindow::TextRoom(const ControlTemplate& label) const
+std::size_t QtDialogWindow::Arrangements() const
+{
+    return 1;
+}
+
+LabelRoom QtDialogWindow::RoomOf(const ControlTemplate& label, std::size_t) const
 {
     const auto* widget = qobject_cast<QLabel*>(Control(label));
-    return widget ? widget->contentsRect().width() - 2 * widget->margin() : 0;
+    if (!widget || !m_widget)
+        return {};
+    return {.width = static_cast<double>(widget->contentsRect().width() - 2 * widget->margin()),
+            .fontPixelSize = QFontInfo(m_widget->font()).pixelSize()};
 }
 
 QFont QtDialogWindow::FontFor(const TextStyle& style) const
@@ -394,17 +402,13 @@ QFont QtDialogWindow::FontFor(const TextStyle& style) const
     return font;
 }
 
-double QtDialogWindow::MeasureText(const ControlTemplate&, std::string_view text, const TextStyle& style) const
+double QtDialogWindow::MeasureText(const ControlTemplate&, std::string_view text, const TextStyle& style,
+                                   std::size_t) const
 {
     return m_widget ? QFontMetrics(FontFor(style)).horizontalAdvance(FromUtf8(text)) : 0;
 }
 
-int QtDialogWindow::FontPixelSize() const
-{
-    return m_widget ? QFontInfo(m_widget->font()).pixelSize() : 0;
-}
-
-void QtDialogWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style)
+void QtDialogWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t)
 {
     QWidget* widget = Control(label);
     if (!widget)
@@ -488,6 +492,10 @@ PixelRect QtDialogWindow::TabPageArea(int controlId) const
     const QRect area = tabs->PageArea();
     return {area.x(), area.y(), area.width(), area.height()};
 }
+
+// The program shows and hides the pages itself; nothing asks the tabs for
+// them.
+void QtDialogWindow::TabSetPage(int, int, DialogWindow&) {}
 
 // A program cannot add to the window manager's menu here, so the window's
 // own menu is its context menu (right click, or the Menu key).

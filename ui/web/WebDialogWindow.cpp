@@ -11,17 +11,20 @@
 #include <memory>
 #include <string>
 
-// The document's side, ui/web/dom.js. Texts go over as UTF-8 with their
-// length; a text coming back is UTF-8 in memory the page allocated, which
-// this side frees.
+// The document's side, ui/web/dom/. Texts and names go over as UTF-8 with
+// their length; a text coming back is UTF-8 in memory the page allocated,
+// which this side frees.
 extern "C" {
+void q_seam_names(int escape, int enter, int nextTab, int previousTab, int clicked, int selectionChanged);
 int q_font_measure(int fontPixels);
 void q_window_create(int handle, int parentHandle, int hostId, const char* className, int classNameLength,
                      int popup, const char* caption, int captionLength, int width, int height, int fontPixels,
                      int thinBorder);
-void q_control_add(int handle, int index, int kind, int id, const char* text, int textLength, int x, int y,
-                   int width, int height, int flags);
-void q_window_ready(int handle);
+// A control: its kind and alignment by name, its place in pixels on a
+// desktop and its cell of the narrow arrangement on a phone.
+void q_control_add(int handle, int index, const char* kind, int kindLength, int id, const char* text,
+                   int textLength, int x, int y, int width, int height, int row, int column, int span,
+                   const char* align, int alignLength, int middle, int tabStop, int defaultButton, int announces);
 void q_window_destroy(int handle);
 void q_window_show(int handle, int show);
 int q_window_visible(int handle);
@@ -40,10 +43,9 @@ int q_enabled(int handle, int id);
 int q_checked(int handle, int id);
 void q_set_checked(int handle, int id, int checked);
 void q_set_name(int handle, int index, const char* text, int length);
-double q_text_room(int handle, int index);
-double q_measure(int handle, const char* text, int length, double letterSpacing, int pixelSize);
-int q_font_pixels(int handle);
-void q_text_style(int handle, int index, double letterSpacing, int pixelSize);
+void q_label_room(int handle, int index, int arrangement, double* room);
+double q_measure(int handle, const char* text, int length, double letterSpacing, int pixelSize, int arrangement);
+void q_text_style(int handle, int index, double letterSpacing, int pixelSize, int arrangement);
 void q_combo_reset(int handle, int id);
 void q_combo_add(int handle, int id, const char* text, int length);
 void q_combo_set(int handle, int id, int index);
@@ -55,43 +57,16 @@ int q_tab_get(int handle, int id);
 void q_tab_set(int handle, int id, int index);
 int q_tab_count(int handle, int id);
 void q_tab_page_area(int handle, int id, int* rect);
+void q_tab_set_page(int handle, int id, int index, int pageHandle);
 void q_menu_add(int handle, int command, const char* text, int length);
 void q_message_box(int handle, const char* text, int length, const char* caption, int captionLength, int icon);
-void q_do_modal(int handle, int ownerHandle);
+void q_do_modal(int handle);
 void q_end_dialog(int handle, int result);
 void q_fatal(const char* text, int length);
 }
 
 namespace ui {
 namespace {
-
-// What dom.js needs to know of a control beside its kind and place.
-enum ControlFlag {
-    kAlignCenter = 1 << 0,
-    kAlignRight = 1 << 1,
-    kCenterVertically = 1 << 2,
-    kTabStop = 1 << 3,
-    kDefaultButton = 1 << 4,
-    kAnnouncesResult = 1 << 5,
-};
-
-int FlagsOf(const ControlTemplate& control)
-{
-    int flags = 0;
-    if (control.align == TextAlign::Center)
-        flags |= kAlignCenter;
-    else if (control.align == TextAlign::Right)
-        flags |= kAlignRight;
-    if (control.centerVertically)
-        flags |= kCenterVertically;
-    if (control.tabStop)
-        flags |= kTabStop;
-    if (control.defaultButton)
-        flags |= kDefaultButton;
-    if (control.announcesResult)
-        flags |= kAnnouncesResult;
-    return flags;
-}
 
 int Length(std::string_view text)
 {
@@ -124,6 +99,53 @@ int NextHandle()
 {
     static int next = 0;
     return ++next;
+}
+
+std::string_view KindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Static:
+        break;
+    case ControlKind::Icon:
+        return "icon";
+    case ControlKind::Edit:
+        return "edit";
+    case ControlKind::PushButton:
+        return "button";
+    case ControlKind::CheckBox:
+        return "check";
+    case ControlKind::ComboBox:
+        return "combo";
+    case ControlKind::TabControl:
+        return "tabs";
+    }
+    return "static";
+}
+
+std::string_view AlignName(TextAlign align)
+{
+    switch (align) {
+    case TextAlign::Left:
+        break;
+    case TextAlign::Center:
+        return "center";
+    case TextAlign::Right:
+        return "right";
+    }
+    return "left";
+}
+
+// The numbers the page sends back for keys and notifications, by name, so
+// that the page keeps no copy of them.
+void TellTheNames()
+{
+    static const bool told = [] {
+        q_seam_names(static_cast<int>(Key::Escape), static_cast<int>(Key::Enter), static_cast<int>(Key::NextTab),
+                     static_cast<int>(Key::PreviousTab), static_cast<int>(Notification::Clicked),
+                     static_cast<int>(Notification::SelectionChanged));
+        return true;
+    }();
+    (void)told;
 }
 
 // Runs an event from the page: nothing thrown goes back into the browser.
@@ -193,6 +215,7 @@ bool WebDialogWindow::Create(DialogWindow* parent, int hostControlId)
 
 void WebDialogWindow::Build(int parentHandle, int hostControlId)
 {
+    TellTheNames();
     const DialogTemplate& layout = m_events.Template();
     const int fontPixels = PixelsOfPoints(layout.pointSize);
     // The font's measurements, as the alphabet's width and the height.
@@ -204,22 +227,25 @@ void WebDialogWindow::Build(int parentHandle, int hostControlId)
                     size.height, fontPixels, layout.thinBorder);
     for (const ControlTemplate& control : layout.controls) {
         const PixelRect rect = ToPixels(control.rect, units);
-        q_control_add(m_handle, IndexOf(control), static_cast<int>(control.kind), control.id, control.text.data(),
-                      Length(control.text), rect.x, rect.y, rect.width, rect.height, FlagsOf(control));
+        const std::string_view kind = KindName(control.kind);
+        const std::string_view align = AlignName(control.align);
+        q_control_add(m_handle, IndexOf(control), kind.data(), Length(kind), control.id, control.text.data(),
+                      Length(control.text), rect.x, rect.y, rect.width, rect.height, control.narrow.row,
+                      control.narrow.column, control.narrow.span, align.data(), Length(align),
+                      control.centerVertically, control.tabStop, control.defaultButton, control.announcesResult);
         for (std::string_view item : control.initialItems)
             q_combo_add(m_handle, control.id, item.data(), Length(item));
     }
-    q_window_ready(m_handle);
     m_built = true;
 }
 
-std::optional<int> WebDialogWindow::DoModal(DialogWindow* owner)
+std::optional<int> WebDialogWindow::DoModal(DialogWindow*)
 {
     if (!m_built) {
         Build(0, 0);
         m_events.WindowCreated();
     }
-    q_do_modal(m_handle, owner ? static_cast<WebDialogWindow*>(owner)->m_handle : 0);
+    q_do_modal(m_handle);
     return std::nullopt;
 }
 
@@ -331,25 +357,36 @@ void WebDialogWindow::SetAccessibleName(const ControlTemplate& control, std::str
         q_set_name(m_handle, IndexOf(control), name.data(), Length(name));
 }
 
-double WebDialogWindow::TextRoom(const ControlTemplate& label) const
+// Two arrangements: the template's, and the narrow one of a phone.
+std::size_t WebDialogWindow::Arrangements() const
 {
-    return m_built ? q_text_room(m_handle, IndexOf(label)) : 0;
+    return 2;
 }
 
-double WebDialogWindow::MeasureText(const ControlTemplate&, std::string_view text, const TextStyle& style) const
+LabelRoom WebDialogWindow::RoomOf(const ControlTemplate& label, std::size_t arrangement) const
 {
-    return m_built ? q_measure(m_handle, text.data(), Length(text), style.letterSpacing, style.pixelSize) : 0;
+    // Width, font size and smallest size (0: a desktop's).
+    double room[3] = {};
+    if (m_built)
+        q_label_room(m_handle, IndexOf(label), static_cast<int>(arrangement), room);
+    LabelRoom found{.width = room[0], .fontPixelSize = static_cast<int>(room[1])};
+    if (room[2] > 0)
+        found.smallestPixelSize = static_cast<int>(room[2]);
+    return found;
 }
 
-int WebDialogWindow::FontPixelSize() const
+double WebDialogWindow::MeasureText(const ControlTemplate&, std::string_view text, const TextStyle& style,
+                                    std::size_t arrangement) const
 {
-    return m_built ? q_font_pixels(m_handle) : 0;
+    return m_built ? q_measure(m_handle, text.data(), Length(text), style.letterSpacing, style.pixelSize,
+                               static_cast<int>(arrangement))
+                   : 0;
 }
 
-void WebDialogWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style)
+void WebDialogWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t arrangement)
 {
     if (m_built)
-        q_text_style(m_handle, IndexOf(label), style.letterSpacing, style.pixelSize);
+        q_text_style(m_handle, IndexOf(label), style.letterSpacing, style.pixelSize, static_cast<int>(arrangement));
 }
 
 void WebDialogWindow::ComboReset(int controlId)
@@ -415,6 +452,13 @@ PixelRect WebDialogWindow::TabPageArea(int controlId) const
     return {rect[0], rect[1], rect[2], rect[3]};
 }
 
+// Each page is the tab panel of its own tab, for screen readers.
+void WebDialogWindow::TabSetPage(int controlId, int index, DialogWindow& page)
+{
+    if (m_built)
+        q_tab_set_page(m_handle, controlId, index, static_cast<WebDialogWindow&>(page).m_handle);
+}
+
 // The window menu is the window's context menu, as on the Linux desktop.
 void WebDialogWindow::AppendWindowMenuItem(int command, std::string_view text)
 {
@@ -446,7 +490,8 @@ EMSCRIPTEN_KEEPALIVE void quorin_notify(int handle, int controlId, int code)
 EMSCRIPTEN_KEEPALIVE int quorin_key(int handle, int key)
 {
     bool taken = true;
-    ui::AtTheSeam(handle, [&](ui::WebDialogWindow& window) { taken = window.Events().KeyPressed(static_cast<ui::Key>(key)); });
+    ui::AtTheSeam(handle,
+                  [&](ui::WebDialogWindow& window) { taken = window.Events().KeyPressed(static_cast<ui::Key>(key)); });
     return taken;
 }
 

@@ -3,11 +3,14 @@
 #include "ui/DialogWindow.h"
 
 // A dialog's window in the browser: an element holding one native element
-// per control (inputs, buttons, check boxes, selects, texts), placed in
-// pixels from the template's dialog units with base units measured from the
-// font in the browser, as the Windows dialog manager places them. The page
-// side lives in ui/web/dom.js; this side keeps nothing but the window's
-// handle there, and asks the document for everything else.
+// per control (inputs, buttons, check boxes, selects, texts), in two
+// arrangements between which the style sheet chooses by the screen's width:
+// on a desktop each control is placed in pixels from the template's dialog
+// units, with base units measured from the font in the browser, as the
+// Windows dialog manager places them; on a phone in its cell of the
+// template's narrow arrangement. The page side lives in ui/web/dom/; this
+// side keeps nothing but the window's handle there, and asks the document
+// for everything else.
 //
 // A browser cannot wait for the user: a modal run and a message box show
 // and return at once. DoModal reports the end later through
@@ -53,10 +56,11 @@ public:
     void SetChecked(int controlId, bool checked) override;
 
     void SetAccessibleName(const ControlTemplate& control, std::string_view name) override;
-    double TextRoom(const ControlTemplate& label) const override;
-    double MeasureText(const ControlTemplate& label, std::string_view text, const TextStyle& style) const override;
-    int FontPixelSize() const override;
-    void SetTextStyle(const ControlTemplate& label, const TextStyle& style) override;
+    std::size_t Arrangements() const override;
+    LabelRoom RoomOf(const ControlTemplate& label, std::size_t arrangement) const override;
+    double MeasureText(const ControlTemplate& label, std::string_view text, const TextStyle& style,
+                       std::size_t arrangement) const override;
+    void SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t arrangement) override;
 
     void ComboReset(int controlId) override;
     void ComboAdd(int controlId, std::string_view item) override;
@@ -70,6 +74,7 @@ public:
     void TabSetCurSel(int controlId, int index) override;
     int TabItemCount(int controlId) const override;
     PixelRect TabPageArea(int controlId) const override;
+    void TabSetPage(int controlId, int index, DialogWindow& page) override;
 
     void AppendWindowMenuItem(int command, std::string_view text) override;
     void SetProgramIcon() override;

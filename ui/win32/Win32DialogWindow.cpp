@@ -450,13 +450,19 @@ void Win32DialogWindow::SetAccessibleName(const ControlTemplate& control, std::s
         win32::SetAccessibleName(item, win32::Widen(name));
 }
 
-double Win32DialogWindow::TextRoom(const ControlTemplate& label) const
+std::size_t Win32DialogWindow::Arrangements() const
+{
+    return 1;
+}
+
+LabelRoom Win32DialogWindow::RoomOf(const ControlTemplate& label, std::size_t) const
 {
     HWND item = Control(label);
+    if (!item)
+        return {};
     RECT client{};
-    if (item)
-        GetClientRect(item, &client);
-    return client.right;
+    GetClientRect(item, &client);
+    return {.width = static_cast<double>(client.right), .fontPixelSize = FontPixelSize()};
 }
 
 HFONT Win32DialogWindow::DialogFont() const
@@ -480,7 +486,8 @@ HFONT Win32DialogWindow::FontFor(const TextStyle& style) const
     return smaller ? smaller : dialogFont;
 }
 
-double Win32DialogWindow::MeasureText(const ControlTemplate&, std::string_view text, const TextStyle& style) const
+double Win32DialogWindow::MeasureText(const ControlTemplate&, std::string_view text, const TextStyle& style,
+                                      std::size_t) const
 {
     HFONT font = FontFor(style);
     return font ? win32::SpacedTextWidth(font, win32::Widen(text), style.letterSpacing) : 0;
@@ -506,7 +513,7 @@ int Win32DialogWindow::FontPixelSize() const
     return metrics.tmHeight - metrics.tmInternalLeading;
 }
 
-void Win32DialogWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style)
+void Win32DialogWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t)
 {
     HWND item = Control(label);
     if (!item)
@@ -606,6 +613,10 @@ PixelRect Win32DialogWindow::TabPageArea(int controlId) const
     SendMessageW(item, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
     return {area.left, area.top, area.right - area.left, area.bottom - area.top};
 }
+
+// The program shows and hides the pages itself; nothing asks the tabs for
+// them.
+void Win32DialogWindow::TabSetPage(int, int, DialogWindow&) {}
 
 void Win32DialogWindow::AppendWindowMenuItem(int command, std::string_view text)
 {

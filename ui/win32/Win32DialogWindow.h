@@ -66,10 +66,11 @@ public:
     void SetChecked(int controlId, bool checked) override;
 
     void SetAccessibleName(const ControlTemplate& control, std::string_view name) override;
-    double TextRoom(const ControlTemplate& label) const override;
-    double MeasureText(const ControlTemplate& label, std::string_view text, const TextStyle& style) const override;
-    int FontPixelSize() const override;
-    void SetTextStyle(const ControlTemplate& label, const TextStyle& style) override;
+    std::size_t Arrangements() const override;
+    LabelRoom RoomOf(const ControlTemplate& label, std::size_t arrangement) const override;
+    double MeasureText(const ControlTemplate& label, std::string_view text, const TextStyle& style,
+                       std::size_t arrangement) const override;
+    void SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t arrangement) override;
 
     void ComboReset(int controlId) override;
     void ComboAdd(int controlId, std::string_view item) override;
@@ -83,6 +84,7 @@ public:
     void TabSetCurSel(int controlId, int index) override;
     int TabItemCount(int controlId) const override;
     PixelRect TabPageArea(int controlId) const override;
+    void TabSetPage(int controlId, int index, DialogWindow& page) override;
 
     void AppendWindowMenuItem(int command, std::string_view text) override;
     void SetProgramIcon() override;
@@ -101,6 +103,7 @@ private:
     // The control made from this entry of the template, or nullptr.
     HWND Control(const ControlTemplate& control) const;
     HFONT DialogFont() const;
+    int FontPixelSize() const;
     // The dialog's font for a text style's pixel size.
     HFONT FontFor(const TextStyle& style) const;
 

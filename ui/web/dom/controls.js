@@ -1,0 +1,217 @@
+// The controls of a window: one native element each, made from the
+// template's description of it (q_window_create), and what the program asks
+// of them by number: texts, enabled states, check marks and list items.
+
+var LibraryQuorinControls = {
+  $Controls__deps: ['$Dom', '$Layout', '$Tabs'],
+  $Controls: {
+    // The element of each kind of control.
+    tags: {static: 'div', icon: 'img', edit: 'input', button: 'button', check: 'input', combo: 'select', tabs: 'div'},
+
+    element: function(window, description) {
+      var kind = description.kind;
+      var element = document.createElement(Controls.tags[kind]);
+      switch (kind) {
+      case 'static':
+        element.textContent = description.text;
+        if (description.announces) element.dataset.announces = '1';
+        break;
+      case 'icon':
+        element.src = 'icons/quorin-32.png';
+        element.alt = '';
+        break;
+      case 'edit':
+        element.type = 'text';
+        element.autocomplete = 'off';
+        element.spellcheck = false;
+        // Every figure is a number: phones show their number keypad.
+        element.inputMode = 'decimal';
+        break;
+      case 'button':
+        element.type = 'button';
+        element.textContent = description.text;
+        break;
+      case 'check':
+        element.type = 'checkbox';
+        break;
+      case 'tabs':
+        element.setAttribute('role', 'tablist');
+        break;
+      }
+      element.classList.add('q-' + kind);
+      if (description.align !== 'left') element.classList.add('q-' + description.align);
+      if (description.middle) element.classList.add('q-middle');
+      if (description.defaultButton) element.classList.add('q-default');
+      var focusable = kind === 'edit' || kind === 'button' || kind === 'check' || kind === 'combo';
+      // As in a Windows dialog: a control without a tab stop takes the focus
+      // when clicked, but Tab passes it by.
+      if (focusable && !description.tabStop) element.tabIndex = -1;
+      if (description.id >= 0) element.dataset.control = String(description.id);
+      return element;
+    },
+
+    // What the user does with a control, reported to the program. A tap is
+    // a click: it fires no second time, and the page that can be zoomed
+    // waits for no double tap (quorin.css: touch-action).
+    listen: function(control) {
+      var window = control.window;
+      var id = control.id;
+      var element = control.element;
+      switch (control.kind) {
+      case 'button':
+      case 'check':
+        element.addEventListener('click', function() { Dom.notify(window, id, 'clicked'); });
+        break;
+      case 'combo':
+        element.addEventListener('change', function() { Dom.notify(window, id, 'selectionChanged'); });
+        break;
+      case 'tabs':
+        Tabs.listen(control);
+        break;
+      }
+    },
+
+    add: function(window, index, description) {
+      var control = {
+        window: window, kind: description.kind, id: description.id, tabStop: description.tabStop,
+        defaultButton: description.defaultButton, announces: description.announces,
+      };
+      control.element = Controls.element(window, description);
+      Layout.placeControl(control, description);
+      Controls.listen(control);
+      window.controls[index] = control;
+      if (control.id >= 0) window.byId.set(control.id, control);
+      window.element.appendChild(control.element);
+    },
+
+    addItem: function(control, text) {
+      var option = document.createElement('option');
+      option.textContent = text;
+      control.element.appendChild(option);
+      // A list shows no item until the program selects one.
+      if (control.element.options.length === 1) control.element.selectedIndex = -1;
+    },
+
+    // The results set in one go are read out together, once the program is
+    // done. A result greyed out by then is no result (its row is switched
+    // off) and is not read out.
+    announcements: [],
+    announce: function(control) {
+      if (Controls.announcements.length === 0) {
+        setTimeout(function() {
+          var live = document.getElementById('q-live');
+          var said = Controls.announcements.filter(function(control) {
+            return control.element.isConnected && !control.element.classList.contains('q-disabled');
+          }).map(function(control) { return control.element.textContent; }).join(', ');
+          Controls.announcements = [];
+          if (!live || !said) return;
+          // Emptied first, so that the same results are read out again.
+          live.textContent = '';
+          setTimeout(function() { live.textContent = said; }, 50);
+        }, 0);
+      }
+      if (Controls.announcements.indexOf(control) < 0) Controls.announcements.push(control);
+    },
+
+    ofKind: function(handle, id, kind) {
+      var control = Dom.control(handle, id);
+      return control && control.kind === kind ? control : undefined;
+    },
+  },
+
+  q_control_add: function(handle, index, kind, kindLength, id, text, textLength, x, y, width, height, row, column,
+                          span, align, alignLength, middle, tabStop, defaultButton, announces) {
+    Controls.add(Dom.windows[handle], index, {
+      kind: Dom.text(kind, kindLength), id: id, text: Dom.text(text, textLength), rect: [x, y, width, height],
+      narrow: [row, column, span], align: Dom.text(align, alignLength), middle: !!middle, tabStop: !!tabStop,
+      defaultButton: !!defaultButton, announces: !!announces,
+    });
+  },
+
+  q_set_text: function(handle, id, text, length) {
+    var control = Dom.control(handle, id);
+    if (!control) return;
+    var value = Dom.text(text, length);
+    if (control.kind === 'edit') {
+      control.element.value = value;
+      return;
+    }
+    if (control.element.textContent !== value) control.element.textContent = value;
+    // A result is read out whenever it is worked out, also when it comes
+    // out the same as before: the user asked for it.
+    if (control.announces) Controls.announce(control);
+  },
+
+  q_get_text: function(handle, id) {
+    var control = Dom.control(handle, id);
+    if (!control) return 0;
+    return Dom.give(control.kind === 'edit' ? control.element.value : control.element.textContent);
+  },
+
+  q_enable: function(handle, id, enable) {
+    var control = Dom.control(handle, id);
+    if (!control) return;
+    if ('disabled' in control.element && control.kind !== 'static') {
+      control.element.disabled = !enable;
+    } else {
+      control.element.classList.toggle('q-disabled', !enable);
+      control.element.setAttribute('aria-disabled', enable ? 'false' : 'true');
+    }
+  },
+
+  q_enabled: function(handle, id) {
+    var control = Dom.control(handle, id);
+    if (!control) return 0;
+    if (control.kind !== 'static' && 'disabled' in control.element) return control.element.disabled ? 0 : 1;
+    return control.element.classList.contains('q-disabled') ? 0 : 1;
+  },
+
+  q_checked: function(handle, id) {
+    var control = Controls.ofKind(handle, id, 'check');
+    return control && control.element.checked ? 1 : 0;
+  },
+
+  q_set_checked: function(handle, id, checked) {
+    var control = Controls.ofKind(handle, id, 'check');
+    if (control) control.element.checked = !!checked;
+  },
+
+  q_set_name: function(handle, index, text, length) {
+    var control = Dom.windows[handle].controls[index];
+    if (control) control.element.setAttribute('aria-label', Dom.text(text, length));
+  },
+
+  q_combo_reset: function(handle, id) {
+    var control = Controls.ofKind(handle, id, 'combo');
+    if (control) control.element.replaceChildren();
+  },
+
+  q_combo_add: function(handle, id, text, length) {
+    var control = Controls.ofKind(handle, id, 'combo');
+    if (control) Controls.addItem(control, Dom.text(text, length));
+  },
+
+  q_combo_set: function(handle, id, index) {
+    var control = Controls.ofKind(handle, id, 'combo');
+    if (control) control.element.selectedIndex = index;
+  },
+
+  q_combo_get: function(handle, id) {
+    var control = Controls.ofKind(handle, id, 'combo');
+    return control ? control.element.selectedIndex : -1;
+  },
+
+  q_combo_count: function(handle, id) {
+    var control = Controls.ofKind(handle, id, 'combo');
+    return control ? control.element.options.length : 0;
+  },
+
+  q_combo_text: function(handle, id, index) {
+    var control = Controls.ofKind(handle, id, 'combo');
+    if (!control || index < 0 || index >= control.element.options.length) return 0;
+    return Dom.give(control.element.options[index].textContent);
+  },
+};
+
+autoAddDeps(LibraryQuorinControls, '$Controls');
+mergeInto(LibraryManager.library, LibraryQuorinControls);

@@ -1,0 +1,146 @@
+// Where the controls stand, and how their texts are fitted. Every element
+// carries both arrangements, and the style sheet (quorin.css) chooses by the
+// screen's width, with no script when a phone is turned: on a desktop the
+// pixels of the template's dialog units (the custom properties --x, --y, --w
+// and --h); on a phone the control's cell of the narrow arrangement (its
+// grid area). A label's fitted text style is kept the same way, once for
+// each arrangement (--fit-* and --narrow-fit-*).
+
+var LibraryQuorinLayout = {
+  $Layout__deps: ['$Dom'],
+  $Layout: {
+    // The font every dialog is drawn in: the program's subset of
+    // NanumGothic, then the system's fonts for anything typed that it lacks.
+    fontFamily: '"Quorin Gothic", "NanumGothic", "Malgun Gothic", sans-serif',
+    canvas: null,
+    widths: null,
+    // The measures that the style sheet and this side share, read from the
+    // style sheet's :root once.
+    shared: null,
+
+    measures: function() {
+      if (!Layout.shared) {
+        var style = getComputedStyle(document.documentElement);
+        var number = function(name) { return parseFloat(style.getPropertyValue(name)); };
+        Layout.shared = {
+          tabHeight: number('--q-tab-height'),
+          tabFrame: number('--q-tab-frame'),
+          narrowest: number('--q-narrow-narrowest'),
+          gap: number('--q-narrow-gap'),
+          text: number('--q-narrow-text'),
+          smallestText: number('--q-narrow-smallest-text'),
+          pageInset: number('--q-narrow-page-inset'),
+          boxInset: number('--q-narrow-box-inset'),
+        };
+      }
+      return Layout.shared;
+    },
+
+    // A text's width on a canvas, which lays nothing out; each font, text
+    // and spacing is measured once.
+    measure: function(text, pixels, letterSpacing) {
+      if (!Layout.widths) Layout.widths = new Map();
+      var key = pixels + '/' + letterSpacing + '/' + text;
+      var known = Layout.widths.get(key);
+      if (known) return known;
+      if (!Layout.canvas) Layout.canvas = document.createElement('canvas').getContext('2d');
+      var context = Layout.canvas;
+      context.font = pixels + 'px ' + Layout.fontFamily;
+      context.letterSpacing = letterSpacing ? letterSpacing + 'px' : '0px';
+      var metrics = context.measureText(text);
+      Layout.widths.set(key, metrics);
+      return metrics;
+    },
+
+    // A desktop place, in pixels.
+    place: function(element, rect) {
+      var names = ['--x', '--y', '--w', '--h'];
+      for (var at = 0; at < 4; ++at) element.style.setProperty(names[at], rect[at] + 'px');
+    },
+
+    placeWindow: function(window, size) {
+      window.size = size;
+      window.element.style.setProperty('--font', window.fontPixels + 'px');
+      Layout.place(window.element, size);
+    },
+
+    placeControl: function(control, description) {
+      var rect = description.rect;
+      var window = control.window;
+      control.rect = rect;
+      var shown = rect.slice();
+      if (control.kind === 'combo') {
+        // Closed, a list is one line high; its template height includes the
+        // list dropped down.
+        shown[3] = Math.min(rect[3], Math.round(window.fontPixels * 1.75));
+      } else if (control.kind === 'check') {
+        // The box itself, in the middle of its control's height.
+        var side = Math.min(13, rect[2], rect[3]);
+        shown = [rect[0], rect[1] + Math.floor((rect[3] - side) / 2), side, side];
+      } else if (control.kind === 'icon') {
+        shown = [rect[0], rect[1], 32, 32];
+      } else if (control.kind === 'tabs') {
+        // The tabs' height, for the style sheet and for the page area alike.
+        control.tabHeight = Math.round(Layout.measures().tabHeight * window.fontPixels);
+        control.element.style.setProperty('--tab-height', control.tabHeight + 'px');
+      }
+      Layout.place(control.element, shown);
+      var cell = description.narrow;
+      control.narrow = {row: cell[0], column: cell[1], span: cell[2]};
+      control.element.style.gridArea = cell[0] + ' / ' + cell[1] + ' / auto / span ' + cell[2];
+    },
+
+    // Where a label draws its text in an arrangement: its width, font size
+    // and smallest size. On a phone the texts are fitted for the narrowest
+    // screen the layout is made for, so that they fit on every other one
+    // and nothing is fitted again when the phone is turned.
+    room: function(control, arrangement) {
+      if (arrangement === 0) return [control.rect[2], control.window.fontPixels, 0];
+      var shared = Layout.measures();
+      var inset = control.window.parent ? shared.pageInset : shared.boxInset;
+      var columnWidth = (shared.narrowest - inset - (11 * shared.gap)) / 12;
+      var span = control.narrow.span;
+      return [span * columnWidth + (span - 1) * shared.gap, shared.text, shared.smallestText];
+    },
+
+    // The style's own size, or the arrangement's.
+    pixelsOf: function(window, pixelSize, arrangement) {
+      if (pixelSize) return pixelSize;
+      return arrangement === 0 ? window.fontPixels : Layout.measures().text;
+    },
+  },
+
+  q_font_measure: function(pixels) {
+    // As Windows measures a dialog's font: the width of A-Z a-z and the
+    // font's height, in whole pixels.
+    var metrics = Layout.measure('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz', pixels, 0);
+    var width = Math.round(metrics.width);
+    var height = Math.round(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+    return (width << 16) | height;
+  },
+
+  q_label_room: function(handle, index, arrangement, room) {
+    var control = Dom.windows[handle].controls[index];
+    if (!control) return;
+    Layout.room(control, arrangement).forEach(function(value, at) { HEAPF64[(room >> 3) + at] = value; });
+  },
+
+  q_measure: function(handle, text, length, letterSpacing, pixelSize, arrangement) {
+    var pixels = Layout.pixelsOf(Dom.windows[handle], pixelSize, arrangement);
+    return Layout.measure(Dom.text(text, length), pixels, letterSpacing).width;
+  },
+
+  q_text_style: function(handle, index, letterSpacing, pixelSize, arrangement) {
+    var control = Dom.windows[handle].controls[index];
+    if (!control) return;
+    var prefix = arrangement === 0 ? '--fit-' : '--narrow-fit-';
+    var style = control.element.style;
+    if (letterSpacing) style.setProperty(prefix + 'spacing', letterSpacing + 'px');
+    else style.removeProperty(prefix + 'spacing');
+    if (pixelSize) style.setProperty(prefix + 'size', pixelSize + 'px');
+    else style.removeProperty(prefix + 'size');
+  },
+};
+
+autoAddDeps(LibraryQuorinLayout, '$Layout');
+mergeInto(LibraryManager.library, LibraryQuorinLayout);

@@ -1,0 +1,315 @@
+// The document's side of the dialogs: one element per window and one native
+// element per control, made from what WebDialogWindow.cpp sends over, and
+// the user's clicks, picks and keys sent back to it by window handle. This
+// file keeps the windows: making them, showing them, their focus and the
+// keys they take. controls.js makes and answers for the controls, layout.js
+// places them and fits their texts, tabs.js is the tab control, boxes.js
+// the modal windows, the message boxes and the window menu.
+//
+// A dialog is an element with data-dialog="<class>"; a numbered control has
+// data-control="<number>". Pages are hidden with the hidden attribute. Modal
+// windows are <dialog> elements opened with showModal(), and nothing waits
+// for them: the end of a run is reported when the user closes it.
+
+var LibraryQuorinWindows = {
+  $Dom__deps: ['$Controls', '$Layout', '$Tabs', '$Boxes'],
+  $Dom: {
+    windows: {},
+    // A control to focus once the last modal box has closed.
+    pendingFocus: null,
+    // The numbers of the program's keys and notifications, by name: the
+    // program tells them before its first window (q_seam_names).
+    keys: {},
+    notifications: {},
+
+    text: function(ptr, length) {
+      return length > 0 ? UTF8ToString(ptr, length) : '';
+    },
+    // A text handed to the program, which frees it.
+    give: function(text) {
+      var size = lengthBytesUTF8(text) + 1;
+      var ptr = _malloc(size);
+      stringToUTF8(text, ptr, size);
+      return ptr;
+    },
+    control: function(handle, id) {
+      var window = Dom.windows[handle];
+      return window ? window.byId.get(id) : undefined;
+    },
+    // The window record of the program's window holding an element.
+    holding: function(element) {
+      for (; element; element = element.parentElement) {
+        if (element.dataset && element.dataset.qhandle) return Dom.windows[element.dataset.qhandle];
+      }
+      return undefined;
+    },
+    root: function(window) {
+      while (window.parent) window = window.parent;
+      return window;
+    },
+    // Whether a window is shown, from the windows' own state: asking the
+    // document would lay it out while the program is still building it.
+    windowShown: function(window) {
+      if (!window.parent && !window.shown) return false;
+      for (var element = window.element; element; element = element.parentElement) {
+        if (element.hidden) return false;
+      }
+      var modal = window.element.closest('dialog');
+      return !modal || modal.open;
+    },
+    // A control is shown when its window is: no control is hidden alone.
+    controlShown: function(element) {
+      var window = Dom.holding(element);
+      return !!window && Dom.windowShown(window);
+    },
+    modalOpen: function() {
+      return document.querySelector('dialog[open]') !== null;
+    },
+    focusControl: function(control) {
+      control.element.focus();
+      if (control.kind === 'edit') control.element.select();
+    },
+    // Focus that the program asked for while a modal box was open goes
+    // there once the box is closed.
+    goto: function(control) {
+      if (Dom.modalOpen()) {
+        Dom.pendingFocus = control;
+        return;
+      }
+      Dom.focusControl(control);
+    },
+    afterModal: function(previous) {
+      if (Dom.modalOpen()) return;
+      var pending = Dom.pendingFocus;
+      Dom.pendingFocus = null;
+      if (pending && pending.element.isConnected) {
+        Dom.focusControl(pending);
+      } else if (previous && previous.isConnected) {
+        previous.focus();
+      }
+    },
+    notify: function(window, id, notification) {
+      if (id >= 0) _quorin_notify(window.handle, id, Dom.notifications[notification]);
+    },
+
+    // The keys a dialog may take before the browser: Escape, Enter and the
+    // tab-turning keys. Browsers keep Ctrl+Tab and Ctrl+PgUp/PgDn for their
+    // own tabs; Alt+PgDn and Alt+PgUp turn ours.
+    keyOf: function(event) {
+      if (event.key === 'Escape' && !event.altKey && !event.ctrlKey) return 'escape';
+      if (event.key === 'Enter' && !event.altKey && !event.ctrlKey) return 'enter';
+      var turning = event.altKey || event.ctrlKey;
+      if (turning && event.key === 'PageDown') return 'nextTab';
+      if (turning && event.key === 'PageUp') return 'previousTab';
+      if (event.ctrlKey && event.key === 'Tab') return event.shiftKey ? 'previousTab' : 'nextTab';
+      return null;
+    },
+    onKey: function(event) {
+      if (event.defaultPrevented || event.isComposing) return;
+      var key = Dom.keyOf(event);
+      if (!key) return;
+      var target = event.target;
+      if (target.closest && (target.closest('[data-window-menu]') || target.closest('.q-message'))) return;
+      var window = Dom.holding(target);
+      if (!window) {
+        var modal = document.querySelector('dialog[open] [data-qhandle]');
+        window = modal ? Dom.windows[modal.dataset.qhandle] : Dom.mainWindow();
+      }
+      if (!window) return;
+      // The dialogs see Enter on a push button or a tab first, as every key;
+      // when none takes it, the button takes it itself, as a button does.
+      var buttonsOwn = key === 'enter' && target.tagName === 'BUTTON';
+      if (_quorin_key(window.handle, Dom.keys[key])) {
+        event.preventDefault();
+        return;
+      }
+      if (buttonsOwn) return;
+      event.preventDefault();
+      if (key === 'escape' || key === 'enter') _quorin_default_key(window.handle, Dom.keys[key]);
+    },
+    staging: function() {
+      var staging = document.getElementById('q-staging');
+      if (!staging) {
+        staging = document.createElement('div');
+        staging.id = 'q-staging';
+        staging.className = 'q-staging';
+        staging.setAttribute('aria-hidden', 'true');
+        document.body.appendChild(staging);
+      }
+      return staging;
+    },
+    mainWindow: function() {
+      var main = document.querySelector('#quorin [data-qhandle]');
+      return main ? Dom.windows[main.dataset.qhandle] : undefined;
+    },
+    listening: false,
+    listen: function() {
+      if (Dom.listening) return;
+      Dom.listening = true;
+      document.addEventListener('keydown', Dom.onKey);
+      document.addEventListener('pointerdown', function(event) {
+        if (!event.target.closest('[data-window-menu]')) Boxes.closeMenu();
+      });
+    },
+
+    // The main window, in place of whatever the page showed while the
+    // program loaded, with the region that reads results out beside it.
+    showMain: function(window) {
+      var live = document.createElement('div');
+      live.id = 'q-live';
+      live.className = 'q-live';
+      live.setAttribute('aria-live', 'polite');
+      live.setAttribute('role', 'status');
+      var frame = document.createElement('div');
+      frame.className = 'q-frame';
+      // The frame scales the window to a narrow screen: it has its size.
+      Layout.place(frame, window.size);
+      frame.append(window.element, live);
+      document.getElementById('quorin').replaceChildren(frame);
+      document.title = window.caption || document.title;
+      document.documentElement.dataset.ready = '1';
+    },
+  },
+
+  q_seam_names: function(escape, enter, nextTab, previousTab, clicked, selectionChanged) {
+    Dom.keys = {escape: escape, enter: enter, nextTab: nextTab, previousTab: previousTab};
+    Dom.notifications = {clicked: clicked, selectionChanged: selectionChanged};
+  },
+
+  q_window_create: function(handle, parentHandle, hostId, className, classLength, popup, caption, captionLength,
+                            width, height, fontPixels, thinBorder) {
+    Dom.listen();
+    var element = document.createElement('div');
+    element.dataset.dialog = Dom.text(className, classLength);
+    element.dataset.qhandle = String(handle);
+    element.className = 'q-window';
+    if (thinBorder) element.classList.add('q-border');
+    var parent = parentHandle ? Dom.windows[parentHandle] : undefined;
+    var window = {
+      handle: handle, element: element, parent: parent, host: parent ? parent.byId.get(hostId) : undefined,
+      controls: [], byId: new Map(), menu: [], fontPixels: fontPixels, popup: !!popup, shown: false,
+      caption: Dom.text(caption, captionLength),
+    };
+    Dom.windows[handle] = window;
+    Layout.placeWindow(window, [0, 0, width, height]);
+    if (parent) {
+      // A page stands beside the tab control that shows it, in the same
+      // window; it is placed over the control's page area.
+      element.classList.add('q-page');
+      element.hidden = true;
+      element.setAttribute('role', 'tabpanel');
+      parent.element.appendChild(element);
+      return;
+    }
+    if (window.caption) element.setAttribute('aria-label', window.caption);
+    if (window.popup) Boxes.takeWindowMenu(window);
+    // Laid out from the start, out of sight, so that the program can measure
+    // it before it is shown.
+    Dom.staging().appendChild(element);
+  },
+
+  q_window_destroy: function(handle) {
+    var window = Dom.windows[handle];
+    if (!window) return;
+    // A top-level window goes with its frame, a modal one with its box.
+    var holder = window.parent ? null : window.element.closest('dialog, .q-frame');
+    (holder || window.element).remove();
+    delete Dom.windows[handle];
+  },
+
+  q_window_show: function(handle, show) {
+    var window = Dom.windows[handle];
+    if (window.parent) {
+      window.element.hidden = !show;
+      return;
+    }
+    var root = document.getElementById('quorin');
+    var placed = root.contains(window.element) || window.element.closest('dialog');
+    var mainShown = Object.values(Dom.windows).some(function(other) {
+      return other !== window && !other.parent && root.contains(other.element);
+    });
+    if (show && !placed && mainShown) {
+      // Another top-level window: in a frame of its own beside the main one,
+      // which stays.
+      var own = document.createElement('div');
+      own.className = 'q-frame';
+      own.append(window.element);
+      root.appendChild(own);
+    } else if (show && !placed) {
+      Dom.showMain(window);
+    }
+    window.shown = !!show;
+    window.element.hidden = !show;
+  },
+
+  q_window_visible: function(handle) {
+    return Dom.windowShown(Dom.windows[handle]) ? 1 : 0;
+  },
+
+  q_window_move: function(handle, x, y, width, height) {
+    var window = Dom.windows[handle];
+    // In the host control's pixels, which stand where the control does.
+    var origin = window.host ? window.host.rect : [0, 0];
+    Layout.place(window.element, [origin[0] + x, origin[1] + y, width, height]);
+  },
+
+  q_item_rect: function(handle, id, rect) {
+    var control = Dom.control(handle, id);
+    if (!control) return;
+    for (var at = 0; at < 4; ++at) HEAP32[(rect >> 2) + at] = control.rect[at];
+  },
+
+  q_window_title: function(handle, text, length) {
+    var window = Dom.windows[handle];
+    var title = Dom.text(text, length);
+    // A page has no caption: its title is the name a screen reader gives it.
+    window.element.setAttribute('aria-label', title);
+    if (!window.parent) {
+      window.caption = title;
+      var bar = window.element.closest('dialog');
+      var caption = bar && bar.querySelector('.q-caption-text');
+      if (caption) caption.textContent = title;
+    }
+  },
+
+  q_has_focus: function(handle) {
+    return Dom.windows[handle].element.contains(document.activeElement) ? 1 : 0;
+  },
+
+  q_focus_visible: function(handle) {
+    var root = Dom.root(Dom.windows[handle]);
+    var focused = document.activeElement;
+    return focused && focused !== root.element && root.element.contains(focused) && Dom.controlShown(focused) ? 1 : 0;
+  },
+
+  q_focused_item: function(handle) {
+    var found = 0;
+    Dom.windows[handle].byId.forEach(function(control, id) {
+      if (control.element === document.activeElement) found = id;
+    });
+    return found;
+  },
+
+  q_focus_first: function(handle) {
+    var first = Dom.windows[handle].controls.find(function(control) {
+      return control.tabStop && !control.element.disabled && Dom.controlShown(control.element);
+    });
+    if (first) Dom.goto(first);
+  },
+
+  q_goto_item: function(handle, id) {
+    var control = Dom.control(handle, id);
+    if (control) Dom.goto(control);
+  },
+
+  q_fatal: function(text, length) {
+    var message = document.createElement('p');
+    message.className = 'q-fatal';
+    message.setAttribute('role', 'alert');
+    message.textContent = UTF8ToString(text, length);
+    document.body.replaceChildren(message);
+  },
+};
+
+autoAddDeps(LibraryQuorinWindows, '$Dom');
+mergeInto(LibraryManager.library, LibraryQuorinWindows);
