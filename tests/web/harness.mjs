@@ -184,10 +184,11 @@ export function expect(ok, message) {
 }
 
 // A new tab of `browser` showing the site at `url` once the program takes
-// input, in a viewport of the given CSS size.
-export async function openSite(browser, url, { width = 1280, height = 720, deviceScaleFactor = 1 } = {}) {
+// input, in a viewport of the given CSS size (puppeteer's viewport: a phone
+// has isMobile and hasTouch).
+export async function openSite(browser, url, viewport = {}) {
   const page = await browser.newPage();
-  await page.setViewport({ width, height, deviceScaleFactor });
+  await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1, ...viewport });
   await page.goto(url, { waitUntil: "load" });
   await waitFor(page, "html[data-ready]");
   return page;
@@ -206,6 +207,14 @@ export const TAB_NAMES = ["모아셈", "공격력 계산기", "스탯퍼 계산�
 export const controlOf = (tab, id) => `[data-dialog=${PAGES[tab]}] [data-control="${id}"]`;
 export const TAB_LIST = '[role=tablist][data-control="1049"]';
 export const MESSAGE_BOX = "dialog[data-dialog=MessageBox][open]";
+
+// Phones, held upright: the narrowest the layout is made for, and a common
+// one; sideways() turns one.
+export const PHONES = {
+  narrowest: { width: 320, height: 568, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  common: { width: 360, height: 780, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+};
+export const sideways = (phone) => ({ ...phone, width: phone.height, height: phone.width });
 
 // What a user does: a click on a tab; a click into an edit box, Ctrl+A and
 // the new text typed; a pick in a list from the keyboard, the arrow keys

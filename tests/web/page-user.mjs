@@ -5,6 +5,10 @@
 // (a message box by its OK button, the About box the way the test asked
 // for), and answers with what they showed. It always answers: a failure is
 // told in `failure`, for the test to report.
+//
+// On a phone (`touch`), what a click does is a tap: a touch of the screen,
+// after which the browser moves the focus a little later. The window menu
+// is still opened with the right button, which a phone has not.
 
 // How many looks a modal window gets to close the way asked before the user
 // closes it some other way, and how many in all before giving up.
@@ -32,10 +36,13 @@ function locate(handle, id, tab) {
   if (!control) return { failure: `window ${handle} has no control ${id}` };
   const target = tab === undefined ? control : control.querySelectorAll("[role=tab]")[tab];
   if (!target) return { failure: `control ${id} has no tab ${tab}` };
+  // Where the window is longer than the screen, the user scrolls to it.
+  target.scrollIntoView({ block: "nearest", inline: "nearest" });
   const box = target.getBoundingClientRect();
   const x = box.left + box.width / 2;
   const y = box.top + box.height / 2;
-  const found = { x, y, box: { x: box.left, y: box.top, width: box.width, height: box.height } };
+  // The box in the document's pixels, where a picture is taken from.
+  const found = { x, y, box: { x: box.left + scrollX, y: box.top + scrollY, width: box.width, height: box.height } };
   const hit = document.elementFromPoint(x, y);
   if (!target.checkVisibility({ visibilityProperty: true })) {
     found.failure = `control ${id} is hidden: no user can reach it`;
@@ -65,15 +72,27 @@ function describe(modal) {
   };
 }
 
-export function userOf(page) {
+export function userOf(page, { touch = false } = {}) {
   const settle = () => page.evaluate(idle);
+
+  // A click, or a tap, at a point of the page.
+  const clickAt = (x, y) => (touch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y));
 
   // A click in the middle of an element of a modal window or the menu.
   async function clickOn(element) {
     const box = await element.boundingBox();
     if (!box) throw new Error("the element to click is not shown");
-    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    await clickAt(box.x + box.width / 2, box.y + box.height / 2);
   }
+
+  // Until the control at `handle`/`id` has the focus that a tap gives it.
+  const focusFromTap = (handle, id) =>
+    page.waitForFunction(
+      (handle, id) => document.activeElement?.matches(`[data-qhandle="${handle}"] > [data-control="${id}"]`),
+      { timeout: 5000 },
+      handle,
+      id,
+    );
 
   async function reachable(handle, id, tab) {
     const found = await page.evaluate(locate, handle, id, tab);
@@ -184,6 +203,9 @@ export function userOf(page) {
         [box.left + 4, box.bottom - 4],
         [box.right - 4, box.bottom - 4],
       ];
+      // A window longer than the screen: a place down its left edge that
+      // the screen shows.
+      for (let y = Math.max(box.top, 0) + 4; y < Math.min(box.bottom, innerHeight); y += 16) corners.push([box.left + 4, y]);
       const free = corners.find(([x, y]) => {
         const hit = document.elementFromPoint(x, y);
         return dialog.contains(hit) && !hit.closest("input, select, button");
@@ -203,7 +225,8 @@ export function userOf(page) {
 
     async type({ handle, id, text }) {
       const { x, y } = await reachable(handle, id);
-      await page.mouse.click(x, y);
+      await clickAt(x, y);
+      if (touch) await focusFromTap(handle, id);
       await press("Control+KeyA");
       if (text === "") await press("Delete");
       else await page.keyboard.type(text);
@@ -211,7 +234,7 @@ export function userOf(page) {
 
     async click({ handle, id }) {
       const { x, y } = await reachable(handle, id);
-      await page.mouse.click(x, y);
+      await clickAt(x, y);
     },
 
     // The list dropped down by a click, the item reached with the arrow
@@ -219,7 +242,7 @@ export function userOf(page) {
     // already selected.
     async pick({ handle, id, text }) {
       const { x, y } = await reachable(handle, id);
-      await pickFromList(handle, id, text, () => page.mouse.click(x, y));
+      await pickFromList(handle, id, text, () => clickAt(x, y));
     },
 
     // The list focused and dropped down with the keyboard (Alt+Down, as F4
@@ -254,13 +277,13 @@ export function userOf(page) {
     // Whether it did is for the test to find out.
     async "open-list"({ handle, id }) {
       const { x, y } = await reachable(handle, id);
-      await page.mouse.click(x, y);
+      await clickAt(x, y);
       await dropsDown(handle, id);
     },
 
     async "choose-tab"({ handle, id, number }) {
       const { x, y } = await reachable(handle, id, number);
-      await page.mouse.click(x, y);
+      await clickAt(x, y);
     },
 
     async press({ text }) {

@@ -2,8 +2,10 @@
 // test program's folder under a sub-path, opens its page in headless
 // Chromium with the user of page-user.mjs behind the driver, prints the
 // page's console (GoogleTest's output) and exits with GoogleTest's status.
-// An error in the page's own code fails the run too.
-// Usage: node tests/web/run-page-tests.mjs FOLDER [GoogleTest arguments...]
+// An error in the page's own code fails the run too. With --phone, the
+// page is on a phone (360 × 780 CSS pixels at three device pixels each,
+// a touch screen), and the user taps where a mouse would click.
+// Usage: node tests/web/run-page-tests.mjs [--phone] FOLDER [GoogleTest arguments...]
 //   FOLDER: build/web-build/tests/pages/web/site of the web preset
 import { launch, serve } from "./harness.mjs";
 import { userOf } from "./page-user.mjs";
@@ -11,19 +13,22 @@ import { userOf } from "./page-user.mjs";
 // Far beyond a whole run (about a minute), for a test that hangs.
 const RUN_LIMIT_MS = 10 * 60 * 1000;
 
-const [folder, ...testArguments] = process.argv.slice(2);
+const asPhone = process.argv[2] === "--phone";
+const [folder, ...testArguments] = process.argv.slice(asPhone ? 3 : 2);
 if (!folder) {
-  console.error("usage: node tests/web/run-page-tests.mjs FOLDER [GoogleTest arguments...]");
+  console.error("usage: node tests/web/run-page-tests.mjs [--phone] FOLDER [GoogleTest arguments...]");
   process.exit(2);
 }
+// Room for the main window at its full size, unscaled; or a phone.
+const DESKTOP = { width: 1024, height: 768 };
+const PHONE = { width: 360, height: 780, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 const site = await serve(folder, { subPath: "/page-tests/" });
 const browser = await launch();
 let status = 1;
 try {
   const page = await browser.newPage();
-  // Room for the main window at its full size, unscaled.
-  await page.setViewport({ width: 1024, height: 768 });
+  await page.setViewport(asPhone ? PHONE : DESKTOP);
   page.on("console", (message) => console.log(message.text()));
   let pageErrors = 0;
   page.on("pageerror", (error) => {
@@ -33,7 +38,7 @@ try {
   let endTests;
   const ended = new Promise((done) => (endTests = done));
   await page.exposeFunction("quorinTestsEnded", (testStatus) => endTests(testStatus));
-  await page.exposeFunction("quorinUser", userOf(page));
+  await page.exposeFunction("quorinUser", userOf(page, { touch: asPhone }));
   let timer;
   const overtime = new Promise((done) => {
     timer = setTimeout(() => {
