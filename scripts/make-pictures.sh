@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Renders the README's pictures of the three tabs into docs/ from the real
-# widgets, on Qt's offscreen platform with the installed Korean font.
+# Renders the README's pictures into docs/: the three tabs from the real
+# widgets, on Qt's offscreen platform with the installed Korean font; and
+# the web edition on a phone, from the site that the web preset builds, in
+# Chromium's phone emulation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
@@ -10,3 +12,11 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target quorin_pictures --parallel "$(nproc)"
 mkdir -p docs
 QT_QPA_PLATFORM=offscreen build/release/quorin_pictures docs
+
+ensure_packages "${WEB_BUILD_PACKAGES[@]}"
+QUORIN_WEB_NODE=$(scripts/web-node-modules.sh)
+export QUORIN_WEB_NODE NODE_PATH=/usr/share/nodejs
+cmake --preset web >/dev/null
+cmake --build --preset web --target quorin --parallel "$(nproc)"
+node scripts/web-first-frame.mjs build/web
+node tools/phone-pictures.mjs build/web docs
