@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web edition and tests it. Installs what it needs (Debian's
 # emscripten, Chromium, and puppeteer-core from npm as tests/web's lock file
-# pins it), builds the `web` preset, puts the picture of the first frame into
-# the page, and runs `ctest --preset web`: the calculator and in-memory page
+# pins it), builds the `web` preset (the page with its first frame), and runs
+# `ctest --preset web`: the calculator and in-memory page
 # tests under node, the page tests in Chromium, the font, offline and
 # accessibility tests. Leaves the whole site in build/web/, ready to copy to
 # any static host.
@@ -19,7 +19,6 @@ export NODE_PATH=/usr/share/nodejs
 started=$SECONDS
 cmake --preset web
 cmake --build --preset web --parallel 2
-node scripts/web-first-frame.mjs build/web
 ctest --preset web --parallel 2
 
 echo

@@ -17,6 +17,5 @@ ensure_packages "${WEB_BUILD_PACKAGES[@]}"
 QUORIN_WEB_NODE=$(scripts/web-node-modules.sh)
 export QUORIN_WEB_NODE NODE_PATH=/usr/share/nodejs
 cmake --preset web >/dev/null
-cmake --build --preset web --target quorin --parallel "$(nproc)"
-node scripts/web-first-frame.mjs build/web
+cmake --build --preset web --target quorin_first_frame --parallel "$(nproc)"
 node tools/phone-pictures.mjs build/web docs

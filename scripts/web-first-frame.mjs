@@ -1,53 +1,51 @@
-// Puts the picture of the program's first frame into the site's index.html:
-// the main window as the program draws it at start, taken from the program
-// itself in Chromium, so that the page shows it before the program has
-// loaded. It is inert until the program takes over and puts its own window
-// in its place.
+// Makes the site's index.html from the page without its first frame: the
+// main window and its first page as the program makes them at start, taken
+// from the program itself in Chromium and written into the page as markup,
+// with what the controls hold written as attributes. The page draws it
+// before the program has loaded, inert; the program then adopts those
+// elements and brings them alive (ui/web/dom/windows.js). A build step of
+// the web preset (app/web/CMakeLists.txt).
 //
-//   node scripts/web-first-frame.mjs build/web
+//   node scripts/web-first-frame.mjs BARE-PAGE SITE-FOLDER
 import { readFile, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { launch, openSite, serve } from "../tests/web/harness.mjs";
 
-const siteFolder = process.argv[2];
-if (!siteFolder) {
-  console.error("usage: node scripts/web-first-frame.mjs SITE_FOLDER");
+const [barePage, siteFolder] = process.argv.slice(2);
+if (!barePage || !siteFolder) {
+  console.error("usage: node scripts/web-first-frame.mjs BARE-PAGE SITE-FOLDER");
   process.exit(2);
 }
 const indexFile = join(siteFolder, "index.html");
-const emptyMain = /<main id="quorin">[\s\S]*?<\/main>/;
-// The picture is taken from the page without an old picture in it.
-const page0 = (await readFile(indexFile, "utf8")).replace(emptyMain, '<main id="quorin"></main>');
+const emptyMain = /<main id="quorin"><\/main>/;
+const page0 = await readFile(barePage, "utf8");
+if (!emptyMain.test(page0)) {
+  console.error(`${barePage} has no empty <main id="quorin"></main> to put the first frame in`);
+  process.exit(1);
+}
 await writeFile(indexFile, page0);
 
 const site = await serve(siteFolder, { subPath: "/first-frame/" });
 const browser = await launch();
-let picture;
+let frame;
 try {
   const page = await openSite(browser, site.url);
-  picture = await page.evaluate(() => {
-    const frame = document.querySelector("#quorin .q-frame").cloneNode(true);
-    const live = document.querySelectorAll("#quorin .q-frame input, #quorin .q-frame select");
-    // What the controls hold is no markup: write it into the copy.
-    frame.querySelectorAll("input, select").forEach((control, at) => {
-      const shown = live[at];
-      if (shown.type === "checkbox") control.toggleAttribute("checked", shown.checked);
-      else if (shown.tagName === "INPUT") control.setAttribute("value", shown.value);
-      else control.querySelectorAll("option").forEach((option, index) => {
-        option.toggleAttribute("selected", index === shown.selectedIndex);
-      });
+  frame = await page.evaluate(() => {
+    const root = document.getElementById("quorin");
+    // What the controls hold is no markup: written into it as attributes.
+    root.querySelectorAll("input").forEach((control) => {
+      if (control.type === "checkbox") control.toggleAttribute("checked", control.checked);
+      else control.setAttribute("value", control.value);
     });
-    frame.querySelectorAll("[data-qhandle]").forEach((element) => element.removeAttribute("data-qhandle"));
-    frame.querySelectorAll("[id]").forEach((element) => element.removeAttribute("id"));
-    frame.querySelector(".q-live")?.remove();
-    frame.style.transform = "";
-    frame.style.margin = "";
-    frame.setAttribute("inert", "");
-    return frame.outerHTML;
+    root.querySelectorAll("select").forEach((list) => {
+      [...list.options].forEach((option, index) => option.toggleAttribute("selected", index === list.selectedIndex));
+    });
+    root.querySelector(".q-frame").setAttribute("inert", "");
+    return root.innerHTML;
   });
 } finally {
   await browser.close();
   await site.stop();
 }
-await writeFile(indexFile, page0.replace(emptyMain, () => `<main id="quorin">${picture}</main>`));
-console.log(`${indexFile}: first frame of ${picture.length} characters`);
+await writeFile(indexFile, page0.replace(emptyMain, () => `<main id="quorin">${frame}</main>`));
+console.log(`${indexFile}: a first frame of ${frame.length} characters`);

@@ -13,5 +13,7 @@ QUORIN_WEB_NODE=$(scripts/web-node-modules.sh)
 export QUORIN_WEB_NODE
 export PATH=$node18:$PATH
 echo "The web edition's scripts and browser tests on node $(node --version):"
-node scripts/web-first-frame.mjs build/web
+# The build makes the first frame with node too.
+rm -f build/web/index.html
+cmake --build --preset web --target quorin_first_frame
 ctest --preset web -L 'browser|pages' --parallel 2

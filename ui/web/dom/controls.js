@@ -8,12 +8,30 @@ var LibraryQuorinControls = {
     // The element of each kind of control.
     tags: {static: 'div', icon: 'img', edit: 'input', button: 'button', check: 'input', combo: 'select', tabs: 'div'},
 
-    element: function(window, description) {
+    // The control's element of the first frame: by its number, or by its
+    // place for one without; none when the frame has another kind there.
+    firstFrame: function(window, index, description) {
+      var element = description.id >= 0
+        ? window.element.querySelector(':scope > [data-control="' + description.id + '"]')
+        : window.element.children[index];
+      return element && element.classList.contains('q-' + description.kind) ? element : null;
+    },
+
+    // A control's element: the one of the first frame when there is one,
+    // with what the program sets itself taken out of it (an edit box's
+    // text, a check mark, the items of a list or tab control), or a new one.
+    element: function(window, description, adopted) {
       var kind = description.kind;
-      var element = document.createElement(Controls.tags[kind]);
+      var element = adopted || document.createElement(Controls.tags[kind]);
+      if (adopted) {
+        element.removeAttribute('value');
+        element.removeAttribute('checked');
+        if (kind === 'combo' || kind === 'tabs') element.replaceChildren();
+      }
+      element.className = 'q-' + kind;
       switch (kind) {
       case 'static':
-        element.textContent = description.text;
+        if (element.textContent !== description.text) element.textContent = description.text;
         if (description.announces) element.dataset.announces = '1';
         break;
       case 'icon':
@@ -29,7 +47,7 @@ var LibraryQuorinControls = {
         break;
       case 'button':
         element.type = 'button';
-        element.textContent = description.text;
+        if (element.textContent !== description.text) element.textContent = description.text;
         break;
       case 'check':
         element.type = 'checkbox';
@@ -38,7 +56,6 @@ var LibraryQuorinControls = {
         element.setAttribute('role', 'tablist');
         break;
       }
-      element.classList.add('q-' + kind);
       if (description.align !== 'left') element.classList.add('q-' + description.align);
       if (description.middle) element.classList.add('q-middle');
       if (description.defaultButton) element.classList.add('q-default');
@@ -76,12 +93,13 @@ var LibraryQuorinControls = {
         window: window, kind: description.kind, id: description.id, tabStop: description.tabStop,
         defaultButton: description.defaultButton, announces: description.announces,
       };
-      control.element = Controls.element(window, description);
+      var adopted = window.adopted ? Controls.firstFrame(window, index, description) : null;
+      control.element = Controls.element(window, description, adopted);
       Layout.placeControl(control, description);
       Controls.listen(control);
       window.controls[index] = control;
       if (control.id >= 0) window.byId.set(control.id, control);
-      window.element.appendChild(control.element);
+      if (!adopted) window.element.appendChild(control.element);
     },
 
     addItem: function(control, text) {

@@ -10,6 +10,14 @@
 // data-control="<number>". Pages are hidden with the hidden attribute. Modal
 // windows are <dialog> elements opened with showModal(), and nothing waits
 // for them: the end of a run is reported when the user closes it.
+//
+// The page arrives with its first frame: the main window and its first page
+// as the program makes them (index.html, which the build takes from the
+// program itself), inert until the program runs. The program adopts those
+// elements instead of making them again: the one way to make a window or a
+// control finds it there first, by its dialog and control number (a
+// control without a number by its place), and makes it only when it is
+// not there.
 
 var LibraryQuorinWindows = {
   $Dom__deps: ['$Controls', '$Layout', '$Tabs', '$Boxes'],
@@ -152,9 +160,27 @@ var LibraryQuorinWindows = {
       });
     },
 
+    // The element of the first frame that a window of this dialog can
+    // adopt: inside its parent's element, or the main window's in #quorin.
+    // Each is adopted once.
+    firstFrame: function(parent, dialog) {
+      var within = parent ? parent.element : document.querySelector('#quorin > .q-frame[inert]');
+      var found = within && within.querySelector(':scope > [data-dialog="' + dialog + '"]');
+      var taken = found && Object.values(Dom.windows).some(function(window) { return window.element === found; });
+      return found && !taken ? found : null;
+    },
+
     // The main window, in place of whatever the page showed while the
-    // program loaded, with the region that reads results out beside it.
+    // program loaded, with the region that reads results out beside it; or
+    // the first frame it was made from, which comes alive.
     showMain: function(window) {
+      var frame = window.element.parentElement;
+      if (frame && frame.matches('#quorin > .q-frame[inert]')) {
+        Layout.place(frame, window.size);
+        frame.removeAttribute('inert');
+        Dom.ready(window);
+        return;
+      }
       var live = document.createElement('div');
       live.id = 'q-live';
       live.className = 'q-live';
@@ -166,8 +192,12 @@ var LibraryQuorinWindows = {
       Layout.place(frame, window.size);
       frame.append(window.element, live);
       document.getElementById('quorin').replaceChildren(frame);
+      Dom.ready(window);
+    },
+    ready: function(window) {
       document.title = window.caption || document.title;
       document.documentElement.dataset.ready = '1';
+      document.dispatchEvent(new Event('quorin-ready'));
     },
   },
 
@@ -179,33 +209,33 @@ var LibraryQuorinWindows = {
   q_window_create: function(handle, parentHandle, hostId, className, classLength, popup, caption, captionLength,
                             width, height, fontPixels, thinBorder) {
     Dom.listen();
-    var element = document.createElement('div');
-    element.dataset.dialog = Dom.text(className, classLength);
-    element.dataset.qhandle = String(handle);
-    element.className = 'q-window';
-    if (thinBorder) element.classList.add('q-border');
+    var dialog = Dom.text(className, classLength);
     var parent = parentHandle ? Dom.windows[parentHandle] : undefined;
+    var adopted = Dom.firstFrame(parent, dialog);
+    var element = adopted || document.createElement('div');
+    element.dataset.dialog = dialog;
+    element.dataset.qhandle = String(handle);
+    element.className = 'q-window' + (thinBorder ? ' q-border' : '') + (parent ? ' q-page' : '');
     var window = {
       handle: handle, element: element, parent: parent, host: parent ? parent.byId.get(hostId) : undefined,
       controls: [], byId: new Map(), menu: [], fontPixels: fontPixels, popup: !!popup, shown: false,
-      caption: Dom.text(caption, captionLength),
+      caption: Dom.text(caption, captionLength), adopted: !!adopted,
     };
     Dom.windows[handle] = window;
     Layout.placeWindow(window, [0, 0, width, height]);
     if (parent) {
       // A page stands beside the tab control that shows it, in the same
       // window; it is placed over the control's page area.
-      element.classList.add('q-page');
       element.hidden = true;
       element.setAttribute('role', 'tabpanel');
-      parent.element.appendChild(element);
+      if (!adopted) parent.element.appendChild(element);
       return;
     }
     if (window.caption) element.setAttribute('aria-label', window.caption);
     if (window.popup) Boxes.takeWindowMenu(window);
     // Laid out from the start, out of sight, so that the program can measure
     // it before it is shown.
-    Dom.staging().appendChild(element);
+    if (!adopted) Dom.staging().appendChild(element);
   },
 
   q_window_destroy: function(handle) {
@@ -224,7 +254,7 @@ var LibraryQuorinWindows = {
       return;
     }
     var root = document.getElementById('quorin');
-    var placed = root.contains(window.element) || window.element.closest('dialog');
+    var placed = (root.contains(window.element) && !window.adopted) || window.element.closest('dialog');
     var mainShown = Object.values(Dom.windows).some(function(other) {
       return other !== window && !other.parent && root.contains(other.element);
     });
@@ -237,6 +267,7 @@ var LibraryQuorinWindows = {
       root.appendChild(own);
     } else if (show && !placed) {
       Dom.showMain(window);
+      window.adopted = false;
     }
     window.shown = !!show;
     window.element.hidden = !show;
