@@ -3,8 +3,10 @@
 // from the program itself in Chromium and written into the page as markup,
 // with what the controls hold written as attributes. The page draws it
 // before the program has loaded, inert; the program then adopts those
-// elements and brings them alive (ui/web/dom/windows.js). A build step of
-// the web preset (app/web/CMakeLists.txt).
+// elements and brings them alive (ui/web/dom/windows.js). Beside it go the
+// font's measurements the program made on its way, so that it starts
+// without measuring again. A build step of the web preset
+// (app/web/CMakeLists.txt).
 //
 //   node scripts/web-first-frame.mjs BARE-PAGE SITE-FOLDER
 import { readFile, writeFile } from "node:fs/promises";
@@ -41,11 +43,14 @@ try {
       [...list.options].forEach((option, index) => option.toggleAttribute("selected", index === list.selectedIndex));
     });
     root.querySelector(".q-frame").setAttribute("inert", "");
-    return root.innerHTML;
+    // In a script element, whose text < cannot end.
+    const measures = JSON.stringify([...Layout.widths]).replaceAll("<", "\\u003c");
+    return { markup: root.innerHTML, measures };
   });
 } finally {
   await browser.close();
   await site.stop();
 }
-await writeFile(indexFile, page0.replace(emptyMain, () => `<main id="quorin">${frame}</main>`));
-console.log(`${indexFile}: a first frame of ${frame.length} characters`);
+const measures = `<script type="application/json" id="q-measures">${frame.measures}</script>`;
+await writeFile(indexFile, page0.replace(emptyMain, () => `<main id="quorin">${frame.markup}</main>\n${measures}`));
+console.log(`${indexFile}: a first frame of ${frame.markup.length} characters, ${frame.measures.length} of measurements`);

@@ -28,45 +28,45 @@ public:
     // DialogEvents::WindowCreated and shows the window when its template says
     // so. false when the toolkit could not
     // make it; the dialog then ends the program.
-    virtual bool Create(DialogWindow* parent, int hostControlId) = 0;
+    virtual bool Create(DialogWindow* parent, int hostControlId) noexcept = 0;
     // Makes the window if needed and runs it modally over the owner's
     // top-level window. A toolkit that can wait returns the result given to
     // EndDialog (-1 when the window could not be made); one that cannot (a
     // browser) returns nothing at once and reports the end later through
     // DialogEvents::ModalEnded.
-    virtual std::optional<int> DoModal(DialogWindow* owner) = 0;
-    virtual void EndDialog(int result) = 0;
-    virtual bool HasWindow() const = 0;
+    virtual std::optional<int> DoModal(DialogWindow* owner) noexcept = 0;
+    virtual void EndDialog(int result) noexcept = 0;
+    virtual bool HasWindow() const noexcept = 0;
 
-    virtual void ShowWindow(bool show) = 0;
-    virtual bool IsWindowVisible() const = 0;
-    virtual void MoveWindow(const PixelRect& rect) = 0;
-    virtual PixelRect ItemRect(int controlId) const = 0;
-    virtual void SetWindowText(std::string_view title) = 0;
+    virtual void ShowWindow(bool show) noexcept = 0;
+    virtual bool IsWindowVisible() const noexcept = 0;
+    virtual void MoveWindow(const PixelRect& rect) noexcept = 0;
+    virtual PixelRect ItemRect(int controlId) const noexcept = 0;
+    virtual void SetWindowText(std::string_view title) noexcept = 0;
 
     // The keyboard focus: whether it is in this window; whether the focus of
     // this window's top-level window is on a control the user can see; the
     // number of the control of this window that has it (0 for none). Focus
     // on the first control that Tab reaches in this window.
-    virtual bool HasFocus() const = 0;
-    virtual bool FocusIsVisible() const = 0;
-    virtual int FocusedItem() const = 0;
-    virtual void FocusFirstControl() = 0;
-    virtual void GotoItem(int controlId) = 0;
+    virtual bool HasFocus() const noexcept = 0;
+    virtual bool FocusIsVisible() const noexcept = 0;
+    virtual int FocusedItem() const noexcept = 0;
+    virtual void FocusFirstControl() noexcept = 0;
+    virtual void GotoItem(int controlId) noexcept = 0;
 
-    virtual void SetItemText(int controlId, std::string_view text) = 0;
-    virtual std::string GetItemText(int controlId) const = 0;
-    virtual void EnableItem(int controlId, bool enable) = 0;
-    virtual bool IsItemEnabled(int controlId) const = 0;
-    virtual bool IsChecked(int controlId) const = 0;
-    virtual void SetChecked(int controlId, bool checked) = 0;
+    virtual void SetItemText(int controlId, std::string_view text) noexcept = 0;
+    virtual std::string GetItemText(int controlId) const noexcept = 0;
+    virtual void EnableItem(int controlId, bool enable) noexcept = 0;
+    virtual bool IsItemEnabled(int controlId) const noexcept = 0;
+    virtual bool IsChecked(int controlId) const noexcept = 0;
+    virtual void SetChecked(int controlId, bool checked) noexcept = 0;
 
     // Calls on one control of the template, numbered or not (a caption, the
     // About box's icon), which the backend finds by its place in the
     // template.
     //
     // The name a screen reader announces for the control.
-    virtual void SetAccessibleName(const ControlTemplate& control, std::string_view name) = 0;
+    virtual void SetAccessibleName(const ControlTemplate& control, std::string_view name) noexcept = 0;
     // Text fitting, once for each arrangement the backend has of the
     // dialog's controls: the desktop toolkits have one, the template's; the
     // browser has the narrow one for phones beside it, and the screen's
@@ -74,31 +74,31 @@ public:
     // the label draws its text, the width of a text in the label's font with
     // a style (a pixel size of 0 is the arrangement's own), and the style
     // the label then draws its text in.
-    virtual std::size_t Arrangements() const = 0;
-    virtual LabelRoom RoomOf(const ControlTemplate& label, std::size_t arrangement) const = 0;
+    virtual std::size_t Arrangements() const noexcept = 0;
+    virtual LabelRoom RoomOf(const ControlTemplate& label, std::size_t arrangement) const noexcept = 0;
     virtual double MeasureText(const ControlTemplate& label, std::string_view text, const TextStyle& style,
-                               std::size_t arrangement) const = 0;
-    virtual void SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t arrangement) = 0;
+                               std::size_t arrangement) const noexcept = 0;
+    virtual void SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t arrangement) noexcept = 0;
 
-    virtual void ComboReset(int controlId) = 0;
-    virtual void ComboAdd(int controlId, std::string_view item) = 0;
-    virtual void ComboSetCurSel(int controlId, int index) = 0;
-    virtual int ComboGetCurSel(int controlId) const = 0;
-    virtual int ComboCount(int controlId) const = 0;
-    virtual std::string ComboItemText(int controlId, int index) const = 0;
+    virtual void ComboReset(int controlId) noexcept = 0;
+    virtual void ComboAdd(int controlId, std::string_view item) noexcept = 0;
+    virtual void ComboSetCurSel(int controlId, int index) noexcept = 0;
+    virtual int ComboGetCurSel(int controlId) const noexcept = 0;
+    virtual int ComboCount(int controlId) const noexcept = 0;
+    virtual std::string ComboItemText(int controlId, int index) const noexcept = 0;
 
-    virtual void TabInsertItem(int controlId, int index, std::string_view text) = 0;
-    virtual int TabGetCurSel(int controlId) const = 0;
-    virtual void TabSetCurSel(int controlId, int index) = 0;
-    virtual int TabItemCount(int controlId) const = 0;
-    virtual PixelRect TabPageArea(int controlId) const = 0;
+    virtual void TabInsertItem(int controlId, int index, std::string_view text) noexcept = 0;
+    virtual int TabGetCurSel(int controlId) const noexcept = 0;
+    virtual void TabSetCurSel(int controlId, int index) noexcept = 0;
+    virtual int TabItemCount(int controlId) const noexcept = 0;
+    virtual PixelRect TabPageArea(int controlId) const noexcept = 0;
     // The page that tab `index` shows, for whatever asks a tab for its page
     // (a screen reader, in the browser).
-    virtual void TabSetPage(int controlId, int index, DialogWindow& page) = 0;
+    virtual void TabSetPage(int controlId, int index, DialogWindow& page) noexcept = 0;
 
-    virtual void AppendWindowMenuItem(int command, std::string_view text) = 0;
-    virtual void SetProgramIcon() = 0;
-    virtual void MessageBox(std::string_view text, std::string_view caption, MessageIcon icon) = 0;
+    virtual void AppendWindowMenuItem(int command, std::string_view text) noexcept = 0;
+    virtual void SetProgramIcon() noexcept = 0;
+    virtual void MessageBox(std::string_view text, std::string_view caption, MessageIcon icon) noexcept = 0;
 };
 
 } // namespace ui

@@ -220,7 +220,7 @@ void FakeWindow::AppendTabOrder(std::vector<ControlPlace>& order)
     appendShownChildrenIn(0);
 }
 
-bool FakeWindow::Create(DialogWindow* parent, int hostControlId)
+bool FakeWindow::Create(DialogWindow* parent, int hostControlId) noexcept
 {
     if (m_created)
         return true;
@@ -244,7 +244,7 @@ bool FakeWindow::Create(DialogWindow* parent, int hostControlId)
 // The run cannot wait for a user in memory: the test's stand-in for the user
 // closes the window before it returns. Nothing else runs meanwhile, so the
 // owner needs no disabling.
-std::optional<int> FakeWindow::DoModal(DialogWindow*)
+std::optional<int> FakeWindow::DoModal(DialogWindow*) noexcept
 {
     if (!m_created) {
         Build();
@@ -263,7 +263,7 @@ std::optional<int> FakeWindow::DoModal(DialogWindow*)
     return m_result;
 }
 
-void FakeWindow::EndDialog(int result)
+void FakeWindow::EndDialog(int result) noexcept
 {
     if (!m_created)
         return;
@@ -272,14 +272,14 @@ void FakeWindow::EndDialog(int result)
     m_shown = false;
 }
 
-bool FakeWindow::HasWindow() const
+bool FakeWindow::HasWindow() const noexcept
 {
     return m_created;
 }
 
 // A top-level window shown comes to the front, and one without a focus
 // gives it to its first control, as the desktop does when it activates it.
-void FakeWindow::ShowWindow(bool show)
+void FakeWindow::ShowWindow(bool show) noexcept
 {
     if (!m_created)
         return;
@@ -291,41 +291,41 @@ void FakeWindow::ShowWindow(bool show)
     }
 }
 
-bool FakeWindow::IsWindowVisible() const
+bool FakeWindow::IsWindowVisible() const noexcept
 {
     return m_created && m_shown && (!m_parent || m_parent->IsWindowVisible());
 }
 
-void FakeWindow::MoveWindow(const PixelRect&)
+void FakeWindow::MoveWindow(const PixelRect&) noexcept
 {
     // Nothing reads a window's place in memory; its controls keep their own.
 }
 
-PixelRect FakeWindow::ItemRect(int controlId) const
+PixelRect FakeWindow::ItemRect(int controlId) const noexcept
 {
     const FakeControl* control = Item(controlId);
     return control ? control->rect : PixelRect{};
 }
 
-void FakeWindow::SetWindowText(std::string_view title)
+void FakeWindow::SetWindowText(std::string_view title) noexcept
 {
     if (m_created)
         m_title = title;
 }
 
-bool FakeWindow::HasFocus() const
+bool FakeWindow::HasFocus() const noexcept
 {
     const std::optional<ControlPlace> focus = FocusPlace();
     return focus && focus->window->IsWithin(*this);
 }
 
-bool FakeWindow::FocusIsVisible() const
+bool FakeWindow::FocusIsVisible() const noexcept
 {
     const std::optional<ControlPlace> focus = FocusPlace();
     return focus && focus->window->ShownWithin(TopLevel());
 }
 
-int FakeWindow::FocusedItem() const
+int FakeWindow::FocusedItem() const noexcept
 {
     const std::optional<ControlPlace> focus = FocusPlace();
     if (!focus || focus->window != this)
@@ -334,7 +334,7 @@ int FakeWindow::FocusedItem() const
     return id == kUnaddressed ? 0 : id;
 }
 
-void FakeWindow::FocusFirstControl()
+void FakeWindow::FocusFirstControl() noexcept
 {
     for (const ControlPlace& place : TabOrder()) {
         if (place.Control().IsTabStop()) {
@@ -344,14 +344,14 @@ void FakeWindow::FocusFirstControl()
     }
 }
 
-void FakeWindow::GotoItem(int controlId)
+void FakeWindow::GotoItem(int controlId) noexcept
 {
     const FakeControl* control = Item(controlId);
     if (control && control->TakesFocus())
         TakeFocus(*control);
 }
 
-void FakeWindow::SetItemText(int controlId, std::string_view text)
+void FakeWindow::SetItemText(int controlId, std::string_view text) noexcept
 {
     FakeControl* control = Item(controlId);
     if (!control || !HasText(control->Kind()))
@@ -361,13 +361,13 @@ void FakeWindow::SetItemText(int controlId, std::string_view text)
         PutCaretAtEnd(*control);
 }
 
-std::string FakeWindow::GetItemText(int controlId) const
+std::string FakeWindow::GetItemText(int controlId) const noexcept
 {
     const FakeControl* control = Item(controlId);
     return control && HasText(control->Kind()) ? control->text : std::string();
 }
 
-void FakeWindow::EnableItem(int controlId, bool enable)
+void FakeWindow::EnableItem(int controlId, bool enable) noexcept
 {
     FakeControl* control = Item(controlId);
     if (!control)
@@ -377,35 +377,35 @@ void FakeWindow::EnableItem(int controlId, bool enable)
         control->listOpen = false;
 }
 
-bool FakeWindow::IsItemEnabled(int controlId) const
+bool FakeWindow::IsItemEnabled(int controlId) const noexcept
 {
     const FakeControl* control = Item(controlId);
     return control && control->enabled;
 }
 
-bool FakeWindow::IsChecked(int controlId) const
+bool FakeWindow::IsChecked(int controlId) const noexcept
 {
     const FakeControl* box = ItemOfKind(controlId, ControlKind::CheckBox);
     return box && box->checked;
 }
 
-void FakeWindow::SetChecked(int controlId, bool checked)
+void FakeWindow::SetChecked(int controlId, bool checked) noexcept
 {
     if (FakeControl* box = ItemOfKind(controlId, ControlKind::CheckBox))
         box->checked = checked;
 }
 
-void FakeWindow::SetAccessibleName(const ControlTemplate&, std::string_view)
+void FakeWindow::SetAccessibleName(const ControlTemplate&, std::string_view) noexcept
 {
     // No screen reader listens in memory.
 }
 
-std::size_t FakeWindow::Arrangements() const
+std::size_t FakeWindow::Arrangements() const noexcept
 {
     return 1;
 }
 
-LabelRoom FakeWindow::RoomOf(const ControlTemplate& label, std::size_t) const
+LabelRoom FakeWindow::RoomOf(const ControlTemplate& label, std::size_t) const noexcept
 {
     const FakeControl* made = const_cast<FakeWindow*>(this)->Control(label);
     if (!made || made->Kind() != ControlKind::Static)
@@ -414,12 +414,12 @@ LabelRoom FakeWindow::RoomOf(const ControlTemplate& label, std::size_t) const
 }
 
 double FakeWindow::MeasureText(const ControlTemplate&, std::string_view text, const TextStyle& style,
-                               std::size_t) const
+                               std::size_t) const noexcept
 {
     return m_created ? TextWidth(text, style) : 0;
 }
 
-void FakeWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t)
+void FakeWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t) noexcept
 {
     if (FakeControl* made = Control(label))
         made->textStyle = style;
@@ -427,7 +427,7 @@ void FakeWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& sty
 
 // The lists work as the Windows dialog manager's do: adding the first item
 // selects nothing, and an index out of range selects nothing.
-void FakeWindow::ComboReset(int controlId)
+void FakeWindow::ComboReset(int controlId) noexcept
 {
     if (FakeControl* combo = ItemOfKind(controlId, ControlKind::ComboBox)) {
         combo->items.clear();
@@ -435,31 +435,31 @@ void FakeWindow::ComboReset(int controlId)
     }
 }
 
-void FakeWindow::ComboAdd(int controlId, std::string_view item)
+void FakeWindow::ComboAdd(int controlId, std::string_view item) noexcept
 {
     if (FakeControl* combo = ItemOfKind(controlId, ControlKind::ComboBox))
         combo->items.emplace_back(item);
 }
 
-void FakeWindow::ComboSetCurSel(int controlId, int index)
+void FakeWindow::ComboSetCurSel(int controlId, int index) noexcept
 {
     if (FakeControl* combo = ItemOfKind(controlId, ControlKind::ComboBox))
         combo->selection = IsIndexOf(index, combo->items) ? index : -1;
 }
 
-int FakeWindow::ComboGetCurSel(int controlId) const
+int FakeWindow::ComboGetCurSel(int controlId) const noexcept
 {
     const FakeControl* combo = ItemOfKind(controlId, ControlKind::ComboBox);
     return combo ? combo->selection : -1;
 }
 
-int FakeWindow::ComboCount(int controlId) const
+int FakeWindow::ComboCount(int controlId) const noexcept
 {
     const FakeControl* combo = ItemOfKind(controlId, ControlKind::ComboBox);
     return combo ? static_cast<int>(combo->items.size()) : 0;
 }
 
-std::string FakeWindow::ComboItemText(int controlId, int index) const
+std::string FakeWindow::ComboItemText(int controlId, int index) const noexcept
 {
     const FakeControl* combo = ItemOfKind(controlId, ControlKind::ComboBox);
     return combo && IsIndexOf(index, combo->items) ? combo->items[static_cast<std::size_t>(index)] : std::string();
@@ -467,7 +467,7 @@ std::string FakeWindow::ComboItemText(int controlId, int index) const
 
 // The first tab inserted is selected; a tab inserted before the selected
 // one keeps the same tab selected.
-void FakeWindow::TabInsertItem(int controlId, int index, std::string_view text)
+void FakeWindow::TabInsertItem(int controlId, int index, std::string_view text) noexcept
 {
     FakeControl* tabs = ItemOfKind(controlId, ControlKind::TabControl);
     if (!tabs)
@@ -481,32 +481,32 @@ void FakeWindow::TabInsertItem(int controlId, int index, std::string_view text)
         ++tabs->selection;
 }
 
-int FakeWindow::TabGetCurSel(int controlId) const
+int FakeWindow::TabGetCurSel(int controlId) const noexcept
 {
     const FakeControl* tabs = ItemOfKind(controlId, ControlKind::TabControl);
     return tabs ? tabs->selection : -1;
 }
 
-void FakeWindow::TabSetCurSel(int controlId, int index)
+void FakeWindow::TabSetCurSel(int controlId, int index) noexcept
 {
     FakeControl* tabs = ItemOfKind(controlId, ControlKind::TabControl);
     if (tabs && IsIndexOf(index, tabs->items))
         tabs->selection = index;
 }
 
-int FakeWindow::TabItemCount(int controlId) const
+int FakeWindow::TabItemCount(int controlId) const noexcept
 {
     const FakeControl* tabs = ItemOfKind(controlId, ControlKind::TabControl);
     return tabs ? static_cast<int>(tabs->items.size()) : 0;
 }
 
-PixelRect FakeWindow::TabPageArea(int controlId) const
+PixelRect FakeWindow::TabPageArea(int controlId) const noexcept
 {
     const FakeControl* tabs = ItemOfKind(controlId, ControlKind::TabControl);
     return tabs ? PageAreaOf(tabs->rect) : PixelRect{};
 }
 
-void FakeWindow::TabSetPage(int controlId, int index, DialogWindow& page)
+void FakeWindow::TabSetPage(int controlId, int index, DialogWindow& page) noexcept
 {
     FakeControl* tabs = ItemOfKind(controlId, ControlKind::TabControl);
     if (!tabs || index < 0)
@@ -516,18 +516,18 @@ void FakeWindow::TabSetPage(int controlId, int index, DialogWindow& page)
     tabs->tabPages[static_cast<std::size_t>(index)] = &page;
 }
 
-void FakeWindow::AppendWindowMenuItem(int command, std::string_view text)
+void FakeWindow::AppendWindowMenuItem(int command, std::string_view text) noexcept
 {
     if (m_created)
         m_windowMenu.emplace_back(command, std::string(text));
 }
 
-void FakeWindow::SetProgramIcon()
+void FakeWindow::SetProgramIcon() noexcept
 {
     // Nothing is drawn in memory.
 }
 
-void FakeWindow::MessageBox(std::string_view text, std::string_view caption, MessageIcon icon)
+void FakeWindow::MessageBox(std::string_view text, std::string_view caption, MessageIcon icon) noexcept
 {
     // The box takes the keys from here on: a list dropped down closes, as
     // it does when the focus leaves it.

@@ -97,7 +97,7 @@ QWidget* QtDialogWindow::Control(const ControlTemplate& control) const
     return index < m_controls.size() ? m_controls[index] : nullptr;
 }
 
-bool QtDialogWindow::Create(DialogWindow* parent, int hostControlId)
+bool QtDialogWindow::Create(DialogWindow* parent, int hostControlId) noexcept
 {
     if (m_widget)
         return true;
@@ -209,7 +209,7 @@ void QtDialogWindow::OfferKey(Key key)
         holder->m_events.DefaultKey(key);
 }
 
-std::optional<int> QtDialogWindow::DoModal(DialogWindow* owner)
+std::optional<int> QtDialogWindow::DoModal(DialogWindow* owner) noexcept
 {
     if (!m_widget) {
         Build(nullptr);
@@ -225,35 +225,35 @@ std::optional<int> QtDialogWindow::DoModal(DialogWindow* owner)
     return m_widget->exec();
 }
 
-void QtDialogWindow::EndDialog(int result)
+void QtDialogWindow::EndDialog(int result) noexcept
 {
     if (m_widget)
         m_widget->done(result);
 }
 
-bool QtDialogWindow::HasWindow() const
+bool QtDialogWindow::HasWindow() const noexcept
 {
     return m_widget != nullptr;
 }
 
-void QtDialogWindow::ShowWindow(bool show)
+void QtDialogWindow::ShowWindow(bool show) noexcept
 {
     if (m_widget)
         m_widget->setVisible(show);
 }
 
-bool QtDialogWindow::IsWindowVisible() const
+bool QtDialogWindow::IsWindowVisible() const noexcept
 {
     return m_widget && m_widget->isVisible();
 }
 
-void QtDialogWindow::MoveWindow(const PixelRect& rect)
+void QtDialogWindow::MoveWindow(const PixelRect& rect) noexcept
 {
     if (m_widget)
         m_widget->setGeometry(rect.x, rect.y, rect.width, rect.height);
 }
 
-PixelRect QtDialogWindow::ItemRect(int controlId) const
+PixelRect QtDialogWindow::ItemRect(int controlId) const noexcept
 {
     const QWidget* item = Item(controlId);
     if (!item)
@@ -263,7 +263,7 @@ PixelRect QtDialogWindow::ItemRect(int controlId) const
 }
 
 // A page has no caption bar; its title is what a screen reader announces.
-void QtDialogWindow::SetWindowText(std::string_view title)
+void QtDialogWindow::SetWindowText(std::string_view title) noexcept
 {
     if (!m_widget)
         return;
@@ -271,13 +271,13 @@ void QtDialogWindow::SetWindowText(std::string_view title)
     m_widget->setAccessibleName(FromUtf8(title));
 }
 
-bool QtDialogWindow::HasFocus() const
+bool QtDialogWindow::HasFocus() const noexcept
 {
     return m_widget
         && (m_widget->isAncestorOf(QApplication::focusWidget()) || m_widget->isAncestorOf(m_widget->focusWidget()));
 }
 
-bool QtDialogWindow::FocusIsVisible() const
+bool QtDialogWindow::FocusIsVisible() const noexcept
 {
     if (!m_widget)
         return false;
@@ -286,7 +286,7 @@ bool QtDialogWindow::FocusIsVisible() const
     return focused && focused->isVisibleTo(top);
 }
 
-int QtDialogWindow::FocusedItem() const
+int QtDialogWindow::FocusedItem() const noexcept
 {
     if (!m_widget)
         return 0;
@@ -298,7 +298,7 @@ int QtDialogWindow::FocusedItem() const
     return 0;
 }
 
-void QtDialogWindow::FocusFirstControl()
+void QtDialogWindow::FocusFirstControl() noexcept
 {
     if (!m_widget)
         return;
@@ -311,7 +311,7 @@ void QtDialogWindow::FocusFirstControl()
     }
 }
 
-void QtDialogWindow::GotoItem(int controlId)
+void QtDialogWindow::GotoItem(int controlId) noexcept
 {
     QWidget* item = Item(controlId);
     if (!item)
@@ -321,7 +321,7 @@ void QtDialogWindow::GotoItem(int controlId)
         edit->selectAll();
 }
 
-void QtDialogWindow::SetItemText(int controlId, std::string_view text)
+void QtDialogWindow::SetItemText(int controlId, std::string_view text) noexcept
 {
     QWidget* item = Item(controlId);
     if (auto* label = qobject_cast<QLabel*>(item))
@@ -332,7 +332,7 @@ void QtDialogWindow::SetItemText(int controlId, std::string_view text)
         edit->setText(FromUtf8(text));
 }
 
-std::string QtDialogWindow::GetItemText(int controlId) const
+std::string QtDialogWindow::GetItemText(int controlId) const noexcept
 {
     QWidget* item = Item(controlId);
     if (auto* label = qobject_cast<QLabel*>(item))
@@ -344,7 +344,7 @@ std::string QtDialogWindow::GetItemText(int controlId) const
     return {};
 }
 
-void QtDialogWindow::EnableItem(int controlId, bool enable)
+void QtDialogWindow::EnableItem(int controlId, bool enable) noexcept
 {
     if (QWidget* item = Item(controlId)) {
         item->setEnabled(enable);
@@ -354,36 +354,36 @@ void QtDialogWindow::EnableItem(int controlId, bool enable)
     }
 }
 
-bool QtDialogWindow::IsItemEnabled(int controlId) const
+bool QtDialogWindow::IsItemEnabled(int controlId) const noexcept
 {
     const QWidget* item = Item(controlId);
     return item && item->isEnabled();
 }
 
-bool QtDialogWindow::IsChecked(int controlId) const
+bool QtDialogWindow::IsChecked(int controlId) const noexcept
 {
     const auto* button = ItemAs<QAbstractButton>(controlId);
     return button && button->isChecked();
 }
 
-void QtDialogWindow::SetChecked(int controlId, bool checked)
+void QtDialogWindow::SetChecked(int controlId, bool checked) noexcept
 {
     if (auto* button = ItemAs<QAbstractButton>(controlId))
         button->setChecked(checked);
 }
 
-void QtDialogWindow::SetAccessibleName(const ControlTemplate& control, std::string_view name)
+void QtDialogWindow::SetAccessibleName(const ControlTemplate& control, std::string_view name) noexcept
 {
     if (QWidget* widget = Control(control))
         widget->setAccessibleName(FromUtf8(name));
 }
 
-std::size_t QtDialogWindow::Arrangements() const
+std::size_t QtDialogWindow::Arrangements() const noexcept
 {
     return 1;
 }
 
-LabelRoom QtDialogWindow::RoomOf(const ControlTemplate& label, std::size_t) const
+LabelRoom QtDialogWindow::RoomOf(const ControlTemplate& label, std::size_t) const noexcept
 {
     const auto* widget = qobject_cast<QLabel*>(Control(label));
     if (!widget || !m_widget)
@@ -403,12 +403,12 @@ QFont QtDialogWindow::FontFor(const TextStyle& style) const
 }
 
 double QtDialogWindow::MeasureText(const ControlTemplate&, std::string_view text, const TextStyle& style,
-                                   std::size_t) const
+                                   std::size_t) const noexcept
 {
     return m_widget ? QFontMetrics(FontFor(style)).horizontalAdvance(FromUtf8(text)) : 0;
 }
 
-void QtDialogWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t)
+void QtDialogWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t) noexcept
 {
     QWidget* widget = Control(label);
     if (!widget)
@@ -418,7 +418,7 @@ void QtDialogWindow::SetTextStyle(const ControlTemplate& label, const TextStyle&
         widget->setFont(font);
 }
 
-void QtDialogWindow::ComboReset(int controlId)
+void QtDialogWindow::ComboReset(int controlId) noexcept
 {
     if (auto* combo = ItemAs<QComboBox>(controlId)) {
         const QSignalBlocker quiet(combo);
@@ -426,7 +426,7 @@ void QtDialogWindow::ComboReset(int controlId)
     }
 }
 
-void QtDialogWindow::ComboAdd(int controlId, std::string_view item)
+void QtDialogWindow::ComboAdd(int controlId, std::string_view item) noexcept
 {
     if (auto* combo = ItemAs<QComboBox>(controlId)) {
         const QSignalBlocker quiet(combo);
@@ -434,7 +434,7 @@ void QtDialogWindow::ComboAdd(int controlId, std::string_view item)
     }
 }
 
-void QtDialogWindow::ComboSetCurSel(int controlId, int index)
+void QtDialogWindow::ComboSetCurSel(int controlId, int index) noexcept
 {
     if (auto* combo = ItemAs<QComboBox>(controlId)) {
         const QSignalBlocker quiet(combo);
@@ -442,49 +442,49 @@ void QtDialogWindow::ComboSetCurSel(int controlId, int index)
     }
 }
 
-int QtDialogWindow::ComboGetCurSel(int controlId) const
+int QtDialogWindow::ComboGetCurSel(int controlId) const noexcept
 {
     const auto* combo = ItemAs<QComboBox>(controlId);
     return combo ? combo->currentIndex() : -1;
 }
 
-int QtDialogWindow::ComboCount(int controlId) const
+int QtDialogWindow::ComboCount(int controlId) const noexcept
 {
     const auto* combo = ItemAs<QComboBox>(controlId);
     return combo ? combo->count() : 0;
 }
 
-std::string QtDialogWindow::ComboItemText(int controlId, int index) const
+std::string QtDialogWindow::ComboItemText(int controlId, int index) const noexcept
 {
     const auto* combo = ItemAs<QComboBox>(controlId);
     return combo ? ToUtf8(combo->itemText(index)) : std::string();
 }
 
-void QtDialogWindow::TabInsertItem(int controlId, int index, std::string_view text)
+void QtDialogWindow::TabInsertItem(int controlId, int index, std::string_view text) noexcept
 {
     if (auto* tabs = ItemAs<TabControl>(controlId))
         tabs->InsertItem(index, FromUtf8(text));
 }
 
-int QtDialogWindow::TabGetCurSel(int controlId) const
+int QtDialogWindow::TabGetCurSel(int controlId) const noexcept
 {
     const auto* tabs = ItemAs<TabControl>(controlId);
     return tabs ? tabs->GetCurSel() : -1;
 }
 
-void QtDialogWindow::TabSetCurSel(int controlId, int index)
+void QtDialogWindow::TabSetCurSel(int controlId, int index) noexcept
 {
     if (auto* tabs = ItemAs<TabControl>(controlId))
         tabs->SetCurSel(index);
 }
 
-int QtDialogWindow::TabItemCount(int controlId) const
+int QtDialogWindow::TabItemCount(int controlId) const noexcept
 {
     const auto* tabs = ItemAs<TabControl>(controlId);
     return tabs ? tabs->GetItemCount() : 0;
 }
 
-PixelRect QtDialogWindow::TabPageArea(int controlId) const
+PixelRect QtDialogWindow::TabPageArea(int controlId) const noexcept
 {
     const auto* tabs = ItemAs<TabControl>(controlId);
     if (!tabs)
@@ -495,11 +495,11 @@ PixelRect QtDialogWindow::TabPageArea(int controlId) const
 
 // The program shows and hides the pages itself; nothing asks the tabs for
 // them.
-void QtDialogWindow::TabSetPage(int, int, DialogWindow&) {}
+void QtDialogWindow::TabSetPage(int, int, DialogWindow&) noexcept {}
 
 // A program cannot add to the window manager's menu here, so the window's
 // own menu is its context menu (right click, or the Menu key).
-void QtDialogWindow::AppendWindowMenuItem(int command, std::string_view text)
+void QtDialogWindow::AppendWindowMenuItem(int command, std::string_view text) noexcept
 {
     m_windowMenu.emplace_back(command, FromUtf8(text));
 }
@@ -535,7 +535,7 @@ void QtDialogWindow::ShowEditMenu(QLineEdit* edit, const QPoint& pos)
     top->ExecWindowMenu(*menu, globalPos);
 }
 
-void QtDialogWindow::SetProgramIcon()
+void QtDialogWindow::SetProgramIcon() noexcept
 {
     if (!m_widget)
         return;
@@ -545,7 +545,7 @@ void QtDialogWindow::SetProgramIcon()
         m_iconPending = true;
 }
 
-void QtDialogWindow::MessageBox(std::string_view text, std::string_view caption, MessageIcon icon)
+void QtDialogWindow::MessageBox(std::string_view text, std::string_view caption, MessageIcon icon) noexcept
 {
     ShowMessage(m_widget, FromUtf8(text), FromUtf8(caption), icon);
 }

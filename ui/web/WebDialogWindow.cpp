@@ -13,56 +13,58 @@
 
 // The document's side, ui/web/dom/. Texts and names go over as UTF-8 with
 // their length; a text coming back is UTF-8 in memory the page allocated,
-// which this side frees.
+// which this side frees. Nothing of the page's throws into the program:
+// noexcept spares every call the unwinding that would cost it a detour
+// through JavaScript.
 extern "C" {
-void q_seam_names(int escape, int enter, int nextTab, int previousTab, int clicked, int selectionChanged);
-int q_font_measure(int fontPixels);
+void q_seam_names(int escape, int enter, int nextTab, int previousTab, int clicked, int selectionChanged) noexcept;
+int q_font_measure(int fontPixels) noexcept;
 void q_window_create(int handle, int parentHandle, int hostId, const char* className, int classNameLength,
                      int popup, const char* caption, int captionLength, int width, int height, int fontPixels,
-                     int thinBorder);
+                     int thinBorder) noexcept;
 // A control: its kind and alignment by name, its place in pixels on a
 // desktop and its cell of the narrow arrangement on a phone.
 void q_control_add(int handle, int index, const char* kind, int kindLength, int id, const char* text,
                    int textLength, int x, int y, int width, int height, int row, int column, int span,
-                   const char* align, int alignLength, int middle, int tabStop, int defaultButton, int announces);
-void q_window_destroy(int handle);
-void q_window_show(int handle, int show);
-int q_window_visible(int handle);
-void q_window_move(int handle, int x, int y, int width, int height);
-void q_item_rect(int handle, int id, int* rect);
-void q_window_title(int handle, const char* text, int length);
-int q_has_focus(int handle);
-int q_focus_visible(int handle);
-int q_focused_item(int handle);
-void q_focus_first(int handle);
-void q_goto_item(int handle, int id);
-void q_set_text(int handle, int id, const char* text, int length);
-char* q_get_text(int handle, int id);
-void q_enable(int handle, int id, int enable);
-int q_enabled(int handle, int id);
-int q_checked(int handle, int id);
-void q_set_checked(int handle, int id, int checked);
-void q_set_name(int handle, int index, const char* text, int length);
-void q_label_room(int handle, int index, int arrangement, double* room);
-double q_measure(int handle, const char* text, int length, double letterSpacing, int pixelSize, int arrangement);
-void q_text_style(int handle, int index, double letterSpacing, int pixelSize, int arrangement);
-void q_combo_reset(int handle, int id);
-void q_combo_add(int handle, int id, const char* text, int length);
-void q_combo_set(int handle, int id, int index);
-int q_combo_get(int handle, int id);
-int q_combo_count(int handle, int id);
-char* q_combo_text(int handle, int id, int index);
-void q_tab_insert(int handle, int id, int index, const char* text, int length);
-int q_tab_get(int handle, int id);
-void q_tab_set(int handle, int id, int index);
-int q_tab_count(int handle, int id);
-void q_tab_page_area(int handle, int id, int* rect);
-void q_tab_set_page(int handle, int id, int index, int pageHandle);
-void q_menu_add(int handle, int command, const char* text, int length);
-void q_message_box(int handle, const char* text, int length, const char* caption, int captionLength, int icon);
-void q_do_modal(int handle);
-void q_end_dialog(int handle, int result);
-void q_fatal(const char* text, int length);
+                   const char* align, int alignLength, int middle, int tabStop, int defaultButton, int announces) noexcept;
+void q_window_destroy(int handle) noexcept;
+void q_window_show(int handle, int show) noexcept;
+int q_window_visible(int handle) noexcept;
+void q_window_move(int handle, int x, int y, int width, int height) noexcept;
+void q_item_rect(int handle, int id, int* rect) noexcept;
+void q_window_title(int handle, const char* text, int length) noexcept;
+int q_has_focus(int handle) noexcept;
+int q_focus_visible(int handle) noexcept;
+int q_focused_item(int handle) noexcept;
+void q_focus_first(int handle) noexcept;
+void q_goto_item(int handle, int id) noexcept;
+void q_set_text(int handle, int id, const char* text, int length) noexcept;
+char* q_get_text(int handle, int id) noexcept;
+void q_enable(int handle, int id, int enable) noexcept;
+int q_enabled(int handle, int id) noexcept;
+int q_checked(int handle, int id) noexcept;
+void q_set_checked(int handle, int id, int checked) noexcept;
+void q_set_name(int handle, int index, const char* text, int length) noexcept;
+void q_label_room(int handle, int index, int arrangement, double* room) noexcept;
+double q_measure(int handle, const char* text, int length, double letterSpacing, int pixelSize, int arrangement) noexcept;
+void q_text_style(int handle, int index, double letterSpacing, int pixelSize, int arrangement) noexcept;
+void q_combo_reset(int handle, int id) noexcept;
+void q_combo_add(int handle, int id, const char* text, int length) noexcept;
+void q_combo_set(int handle, int id, int index) noexcept;
+int q_combo_get(int handle, int id) noexcept;
+int q_combo_count(int handle, int id) noexcept;
+char* q_combo_text(int handle, int id, int index) noexcept;
+void q_tab_insert(int handle, int id, int index, const char* text, int length) noexcept;
+int q_tab_get(int handle, int id) noexcept;
+void q_tab_set(int handle, int id, int index) noexcept;
+int q_tab_count(int handle, int id) noexcept;
+void q_tab_page_area(int handle, int id, int* rect) noexcept;
+void q_tab_set_page(int handle, int id, int index, int pageHandle) noexcept;
+void q_menu_add(int handle, int command, const char* text, int length) noexcept;
+void q_message_box(int handle, const char* text, int length, const char* caption, int captionLength, int icon) noexcept;
+void q_do_modal(int handle) noexcept;
+void q_end_dialog(int handle, int result) noexcept;
+void q_fatal(const char* text, int length) noexcept;
 }
 
 namespace ui {
@@ -201,7 +203,7 @@ int WebDialogWindow::IndexOf(const ControlTemplate& control) const
     return static_cast<int>(m_events.Template().IndexOf(control));
 }
 
-bool WebDialogWindow::Create(DialogWindow* parent, int hostControlId)
+bool WebDialogWindow::Create(DialogWindow* parent, int hostControlId) noexcept
 {
     if (m_built)
         return true;
@@ -239,7 +241,7 @@ void WebDialogWindow::Build(int parentHandle, int hostControlId)
     m_built = true;
 }
 
-std::optional<int> WebDialogWindow::DoModal(DialogWindow*)
+std::optional<int> WebDialogWindow::DoModal(DialogWindow*) noexcept
 {
     if (!m_built) {
         Build(0, 0);
@@ -249,35 +251,35 @@ std::optional<int> WebDialogWindow::DoModal(DialogWindow*)
     return std::nullopt;
 }
 
-void WebDialogWindow::EndDialog(int result)
+void WebDialogWindow::EndDialog(int result) noexcept
 {
     if (m_built)
         q_end_dialog(m_handle, result);
 }
 
-bool WebDialogWindow::HasWindow() const
+bool WebDialogWindow::HasWindow() const noexcept
 {
     return m_built;
 }
 
-void WebDialogWindow::ShowWindow(bool show)
+void WebDialogWindow::ShowWindow(bool show) noexcept
 {
     if (m_built)
         q_window_show(m_handle, show);
 }
 
-bool WebDialogWindow::IsWindowVisible() const
+bool WebDialogWindow::IsWindowVisible() const noexcept
 {
     return m_built && q_window_visible(m_handle);
 }
 
-void WebDialogWindow::MoveWindow(const PixelRect& rect)
+void WebDialogWindow::MoveWindow(const PixelRect& rect) noexcept
 {
     if (m_built)
         q_window_move(m_handle, rect.x, rect.y, rect.width, rect.height);
 }
 
-PixelRect WebDialogWindow::ItemRect(int controlId) const
+PixelRect WebDialogWindow::ItemRect(int controlId) const noexcept
 {
     int rect[4] = {};
     if (m_built)
@@ -285,85 +287,85 @@ PixelRect WebDialogWindow::ItemRect(int controlId) const
     return {rect[0], rect[1], rect[2], rect[3]};
 }
 
-void WebDialogWindow::SetWindowText(std::string_view title)
+void WebDialogWindow::SetWindowText(std::string_view title) noexcept
 {
     if (m_built)
         q_window_title(m_handle, title.data(), Length(title));
 }
 
-bool WebDialogWindow::HasFocus() const
+bool WebDialogWindow::HasFocus() const noexcept
 {
     return m_built && q_has_focus(m_handle);
 }
 
-bool WebDialogWindow::FocusIsVisible() const
+bool WebDialogWindow::FocusIsVisible() const noexcept
 {
     return m_built && q_focus_visible(m_handle);
 }
 
-int WebDialogWindow::FocusedItem() const
+int WebDialogWindow::FocusedItem() const noexcept
 {
     return m_built ? q_focused_item(m_handle) : 0;
 }
 
-void WebDialogWindow::FocusFirstControl()
+void WebDialogWindow::FocusFirstControl() noexcept
 {
     if (m_built)
         q_focus_first(m_handle);
 }
 
-void WebDialogWindow::GotoItem(int controlId)
+void WebDialogWindow::GotoItem(int controlId) noexcept
 {
     if (m_built)
         q_goto_item(m_handle, controlId);
 }
 
-void WebDialogWindow::SetItemText(int controlId, std::string_view text)
+void WebDialogWindow::SetItemText(int controlId, std::string_view text) noexcept
 {
     if (m_built)
         q_set_text(m_handle, controlId, text.data(), Length(text));
 }
 
-std::string WebDialogWindow::GetItemText(int controlId) const
+std::string WebDialogWindow::GetItemText(int controlId) const noexcept
 {
     return m_built ? TakeText(q_get_text(m_handle, controlId)) : std::string();
 }
 
-void WebDialogWindow::EnableItem(int controlId, bool enable)
+void WebDialogWindow::EnableItem(int controlId, bool enable) noexcept
 {
     if (m_built)
         q_enable(m_handle, controlId, enable);
 }
 
-bool WebDialogWindow::IsItemEnabled(int controlId) const
+bool WebDialogWindow::IsItemEnabled(int controlId) const noexcept
 {
     return m_built && q_enabled(m_handle, controlId);
 }
 
-bool WebDialogWindow::IsChecked(int controlId) const
+bool WebDialogWindow::IsChecked(int controlId) const noexcept
 {
     return m_built && q_checked(m_handle, controlId);
 }
 
-void WebDialogWindow::SetChecked(int controlId, bool checked)
+void WebDialogWindow::SetChecked(int controlId, bool checked) noexcept
 {
     if (m_built)
         q_set_checked(m_handle, controlId, checked);
 }
 
-void WebDialogWindow::SetAccessibleName(const ControlTemplate& control, std::string_view name)
+void WebDialogWindow::SetAccessibleName(const ControlTemplate& control, std::string_view name) noexcept
 {
     if (m_built)
         q_set_name(m_handle, IndexOf(control), name.data(), Length(name));
 }
 
 // Two arrangements: the template's, and the narrow one of a phone.
-std::size_t WebDialogWindow::Arrangements() const
+std::size_t WebDialogWindow::Arrangements() const noexcept
 {
     return 2;
 }
 
-LabelRoom WebDialogWindow::RoomOf(const ControlTemplate& label, std::size_t arrangement) const
+LabelRoom WebDialogWindow::RoomOf(const ControlTemplate& label, std::size_t arrangement) const noexcept
 {
     // Width, font size and smallest size (0: a desktop's).
     double room[3] = {};
@@ -376,75 +378,75 @@ LabelRoom WebDialogWindow::RoomOf(const ControlTemplate& label, std::size_t arra
 }
 
 double WebDialogWindow::MeasureText(const ControlTemplate&, std::string_view text, const TextStyle& style,
-                                    std::size_t arrangement) const
+                                    std::size_t arrangement) const noexcept
 {
     return m_built ? q_measure(m_handle, text.data(), Length(text), style.letterSpacing, style.pixelSize,
                                static_cast<int>(arrangement))
                    : 0;
 }
 
-void WebDialogWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t arrangement)
+void WebDialogWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t arrangement) noexcept
 {
     if (m_built)
         q_text_style(m_handle, IndexOf(label), style.letterSpacing, style.pixelSize, static_cast<int>(arrangement));
 }
 
-void WebDialogWindow::ComboReset(int controlId)
+void WebDialogWindow::ComboReset(int controlId) noexcept
 {
     if (m_built)
         q_combo_reset(m_handle, controlId);
 }
 
-void WebDialogWindow::ComboAdd(int controlId, std::string_view item)
+void WebDialogWindow::ComboAdd(int controlId, std::string_view item) noexcept
 {
     if (m_built)
         q_combo_add(m_handle, controlId, item.data(), Length(item));
 }
 
-void WebDialogWindow::ComboSetCurSel(int controlId, int index)
+void WebDialogWindow::ComboSetCurSel(int controlId, int index) noexcept
 {
     if (m_built)
         q_combo_set(m_handle, controlId, index);
 }
 
-int WebDialogWindow::ComboGetCurSel(int controlId) const
+int WebDialogWindow::ComboGetCurSel(int controlId) const noexcept
 {
     return m_built ? q_combo_get(m_handle, controlId) : -1;
 }
 
-int WebDialogWindow::ComboCount(int controlId) const
+int WebDialogWindow::ComboCount(int controlId) const noexcept
 {
     return m_built ? q_combo_count(m_handle, controlId) : 0;
 }
 
-std::string WebDialogWindow::ComboItemText(int controlId, int index) const
+std::string WebDialogWindow::ComboItemText(int controlId, int index) const noexcept
 {
     return m_built ? TakeText(q_combo_text(m_handle, controlId, index)) : std::string();
 }
 
-void WebDialogWindow::TabInsertItem(int controlId, int index, std::string_view text)
+void WebDialogWindow::TabInsertItem(int controlId, int index, std::string_view text) noexcept
 {
     if (m_built)
         q_tab_insert(m_handle, controlId, index, text.data(), Length(text));
 }
 
-int WebDialogWindow::TabGetCurSel(int controlId) const
+int WebDialogWindow::TabGetCurSel(int controlId) const noexcept
 {
     return m_built ? q_tab_get(m_handle, controlId) : -1;
 }
 
-void WebDialogWindow::TabSetCurSel(int controlId, int index)
+void WebDialogWindow::TabSetCurSel(int controlId, int index) noexcept
 {
     if (m_built)
         q_tab_set(m_handle, controlId, index);
 }
 
-int WebDialogWindow::TabItemCount(int controlId) const
+int WebDialogWindow::TabItemCount(int controlId) const noexcept
 {
     return m_built ? q_tab_count(m_handle, controlId) : 0;
 }
 
-PixelRect WebDialogWindow::TabPageArea(int controlId) const
+PixelRect WebDialogWindow::TabPageArea(int controlId) const noexcept
 {
     int rect[4] = {};
     if (m_built)
@@ -453,23 +455,23 @@ PixelRect WebDialogWindow::TabPageArea(int controlId) const
 }
 
 // Each page is the tab panel of its own tab, for screen readers.
-void WebDialogWindow::TabSetPage(int controlId, int index, DialogWindow& page)
+void WebDialogWindow::TabSetPage(int controlId, int index, DialogWindow& page) noexcept
 {
     if (m_built)
         q_tab_set_page(m_handle, controlId, index, static_cast<WebDialogWindow&>(page).m_handle);
 }
 
 // The window menu is the window's context menu, as on the Linux desktop.
-void WebDialogWindow::AppendWindowMenuItem(int command, std::string_view text)
+void WebDialogWindow::AppendWindowMenuItem(int command, std::string_view text) noexcept
 {
     if (m_built)
         q_menu_add(m_handle, command, text.data(), Length(text));
 }
 
 // The page's icon is the site's own (its favicon and its manifest's icons).
-void WebDialogWindow::SetProgramIcon() {}
+void WebDialogWindow::SetProgramIcon() noexcept {}
 
-void WebDialogWindow::MessageBox(std::string_view text, std::string_view caption, MessageIcon icon)
+void WebDialogWindow::MessageBox(std::string_view text, std::string_view caption, MessageIcon icon) noexcept
 {
     q_message_box(m_built ? m_handle : 0, text.data(), Length(text), caption.data(), Length(caption),
                   icon == MessageIcon::Information);

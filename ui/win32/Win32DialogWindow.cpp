@@ -110,7 +110,7 @@ double Win32DialogWindow::LetterSpacing(int controlId) const
     return win32::LetterSpacingOf(Item(controlId));
 }
 
-bool Win32DialogWindow::Create(DialogWindow* parent, int hostControlId)
+bool Win32DialogWindow::Create(DialogWindow* parent, int hostControlId) noexcept
 {
     if (m_hwnd)
         return true;
@@ -135,7 +135,7 @@ bool Win32DialogWindow::MakeWindow(HWND parent)
     return m_hwnd != nullptr;
 }
 
-std::optional<int> Win32DialogWindow::DoModal(DialogWindow* owner)
+std::optional<int> Win32DialogWindow::DoModal(DialogWindow* owner) noexcept
 {
     HWND ownerWindow = nullptr;
     if (owner) {
@@ -166,7 +166,7 @@ std::optional<int> Win32DialogWindow::DoModal(DialogWindow* owner)
     return m_result;
 }
 
-void Win32DialogWindow::EndDialog(int result)
+void Win32DialogWindow::EndDialog(int result) noexcept
 {
     m_result = result;
     m_ended = true;
@@ -337,24 +337,24 @@ bool Win32DialogWindow::PaintIconWhileMinimized()
     return true;
 }
 
-void Win32DialogWindow::ShowWindow(bool show)
+void Win32DialogWindow::ShowWindow(bool show) noexcept
 {
     if (m_hwnd)
         ::ShowWindow(m_hwnd, show ? SW_SHOW : SW_HIDE);
 }
 
-bool Win32DialogWindow::IsWindowVisible() const
+bool Win32DialogWindow::IsWindowVisible() const noexcept
 {
     return m_hwnd && ::IsWindowVisible(m_hwnd);
 }
 
-void Win32DialogWindow::MoveWindow(const PixelRect& rect)
+void Win32DialogWindow::MoveWindow(const PixelRect& rect) noexcept
 {
     if (m_hwnd)
         ::MoveWindow(m_hwnd, rect.x, rect.y, rect.width, rect.height, TRUE);
 }
 
-PixelRect Win32DialogWindow::ItemRect(int controlId) const
+PixelRect Win32DialogWindow::ItemRect(int controlId) const noexcept
 {
     HWND item = Item(controlId);
     if (!item)
@@ -367,30 +367,30 @@ PixelRect Win32DialogWindow::ItemRect(int controlId) const
 
 // A page has no caption bar: its title is the name a screen reader
 // announces for it.
-void Win32DialogWindow::SetWindowText(std::string_view title)
+void Win32DialogWindow::SetWindowText(std::string_view title) noexcept
 {
     if (m_hwnd)
         SetWindowTextW(m_hwnd, win32::Widen(title).c_str());
 }
 
-bool Win32DialogWindow::HasFocus() const
+bool Win32DialogWindow::HasFocus() const noexcept
 {
     return m_hwnd && IsChild(m_hwnd, GetFocus());
 }
 
-bool Win32DialogWindow::FocusIsVisible() const
+bool Win32DialogWindow::FocusIsVisible() const noexcept
 {
     HWND focused = GetFocus();
     return m_hwnd && focused && ::IsWindowVisible(focused);
 }
 
-int Win32DialogWindow::FocusedItem() const
+int Win32DialogWindow::FocusedItem() const noexcept
 {
     HWND focused = GetFocus();
     return m_hwnd && focused && GetParent(focused) == m_hwnd ? GetDlgCtrlID(focused) : 0;
 }
 
-void Win32DialogWindow::FocusFirstControl()
+void Win32DialogWindow::FocusFirstControl() noexcept
 {
     if (!m_hwnd)
         return;
@@ -398,7 +398,7 @@ void Win32DialogWindow::FocusFirstControl()
         SendMessageW(GetAncestor(m_hwnd, GA_ROOT), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
 }
 
-void Win32DialogWindow::GotoItem(int controlId)
+void Win32DialogWindow::GotoItem(int controlId) noexcept
 {
     HWND item = Item(controlId);
     if (!item)
@@ -409,53 +409,53 @@ void Win32DialogWindow::GotoItem(int controlId)
         SendMessageW(item, EM_SETSEL, 0, -1);
 }
 
-void Win32DialogWindow::SetItemText(int controlId, std::string_view text)
+void Win32DialogWindow::SetItemText(int controlId, std::string_view text) noexcept
 {
     if (HWND item = Item(controlId))
         SetWindowTextW(item, win32::Widen(text).c_str());
 }
 
-std::string Win32DialogWindow::GetItemText(int controlId) const
+std::string Win32DialogWindow::GetItemText(int controlId) const noexcept
 {
     return WindowText(Item(controlId));
 }
 
-void Win32DialogWindow::EnableItem(int controlId, bool enable)
+void Win32DialogWindow::EnableItem(int controlId, bool enable) noexcept
 {
     if (HWND item = Item(controlId))
         EnableWindow(item, enable);
 }
 
-bool Win32DialogWindow::IsItemEnabled(int controlId) const
+bool Win32DialogWindow::IsItemEnabled(int controlId) const noexcept
 {
     HWND item = Item(controlId);
     return item && IsWindowEnabled(item);
 }
 
-bool Win32DialogWindow::IsChecked(int controlId) const
+bool Win32DialogWindow::IsChecked(int controlId) const noexcept
 {
     HWND item = Item(controlId);
     return item && SendMessageW(item, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void Win32DialogWindow::SetChecked(int controlId, bool checked)
+void Win32DialogWindow::SetChecked(int controlId, bool checked) noexcept
 {
     if (HWND item = Item(controlId))
         SendMessageW(item, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void Win32DialogWindow::SetAccessibleName(const ControlTemplate& control, std::string_view name)
+void Win32DialogWindow::SetAccessibleName(const ControlTemplate& control, std::string_view name) noexcept
 {
     if (HWND item = Control(control))
         win32::SetAccessibleName(item, win32::Widen(name));
 }
 
-std::size_t Win32DialogWindow::Arrangements() const
+std::size_t Win32DialogWindow::Arrangements() const noexcept
 {
     return 1;
 }
 
-LabelRoom Win32DialogWindow::RoomOf(const ControlTemplate& label, std::size_t) const
+LabelRoom Win32DialogWindow::RoomOf(const ControlTemplate& label, std::size_t) const noexcept
 {
     HWND item = Control(label);
     if (!item)
@@ -487,7 +487,7 @@ HFONT Win32DialogWindow::FontFor(const TextStyle& style) const
 }
 
 double Win32DialogWindow::MeasureText(const ControlTemplate&, std::string_view text, const TextStyle& style,
-                                      std::size_t) const
+                                      std::size_t) const noexcept
 {
     HFONT font = FontFor(style);
     return font ? win32::SpacedTextWidth(font, win32::Widen(text), style.letterSpacing) : 0;
@@ -513,7 +513,7 @@ int Win32DialogWindow::FontPixelSize() const
     return metrics.tmHeight - metrics.tmInternalLeading;
 }
 
-void Win32DialogWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t)
+void Win32DialogWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t) noexcept
 {
     HWND item = Control(label);
     if (!item)
@@ -524,13 +524,13 @@ void Win32DialogWindow::SetTextStyle(const ControlTemplate& label, const TextSty
         SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
-void Win32DialogWindow::ComboReset(int controlId)
+void Win32DialogWindow::ComboReset(int controlId) noexcept
 {
     if (HWND item = Item(controlId))
         SendMessageW(item, CB_RESETCONTENT, 0, 0);
 }
 
-void Win32DialogWindow::ComboAdd(int controlId, std::string_view text)
+void Win32DialogWindow::ComboAdd(int controlId, std::string_view text) noexcept
 {
     if (HWND item = Item(controlId)) {
         const std::wstring wide = win32::Widen(text);
@@ -538,25 +538,25 @@ void Win32DialogWindow::ComboAdd(int controlId, std::string_view text)
     }
 }
 
-void Win32DialogWindow::ComboSetCurSel(int controlId, int index)
+void Win32DialogWindow::ComboSetCurSel(int controlId, int index) noexcept
 {
     if (HWND item = Item(controlId))
         SendMessageW(item, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
-int Win32DialogWindow::ComboGetCurSel(int controlId) const
+int Win32DialogWindow::ComboGetCurSel(int controlId) const noexcept
 {
     HWND item = Item(controlId);
     return item ? static_cast<int>(SendMessageW(item, CB_GETCURSEL, 0, 0)) : CB_ERR;
 }
 
-int Win32DialogWindow::ComboCount(int controlId) const
+int Win32DialogWindow::ComboCount(int controlId) const noexcept
 {
     HWND item = Item(controlId);
     return item ? static_cast<int>(SendMessageW(item, CB_GETCOUNT, 0, 0)) : 0;
 }
 
-std::string Win32DialogWindow::ComboItemText(int controlId, int index) const
+std::string Win32DialogWindow::ComboItemText(int controlId, int index) const noexcept
 {
     HWND item = Item(controlId);
     if (!item || index < 0)
@@ -571,7 +571,7 @@ std::string Win32DialogWindow::ComboItemText(int controlId, int index) const
     return win32::Narrow(text);
 }
 
-void Win32DialogWindow::TabInsertItem(int controlId, int index, std::string_view text)
+void Win32DialogWindow::TabInsertItem(int controlId, int index, std::string_view text) noexcept
 {
     HWND item = Item(controlId);
     if (!item)
@@ -583,19 +583,19 @@ void Win32DialogWindow::TabInsertItem(int controlId, int index, std::string_view
     SendMessageW(item, TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&tab));
 }
 
-int Win32DialogWindow::TabGetCurSel(int controlId) const
+int Win32DialogWindow::TabGetCurSel(int controlId) const noexcept
 {
     HWND item = Item(controlId);
     return item ? static_cast<int>(SendMessageW(item, TCM_GETCURSEL, 0, 0)) : -1;
 }
 
-void Win32DialogWindow::TabSetCurSel(int controlId, int index)
+void Win32DialogWindow::TabSetCurSel(int controlId, int index) noexcept
 {
     if (HWND item = Item(controlId))
         SendMessageW(item, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
-int Win32DialogWindow::TabItemCount(int controlId) const
+int Win32DialogWindow::TabItemCount(int controlId) const noexcept
 {
     HWND item = Item(controlId);
     return item ? static_cast<int>(SendMessageW(item, TCM_GETITEMCOUNT, 0, 0)) : 0;
@@ -603,7 +603,7 @@ int Win32DialogWindow::TabItemCount(int controlId) const
 
 // The tab control's display area: its client rectangle less the tab names
 // and its frame, as the control itself works it out.
-PixelRect Win32DialogWindow::TabPageArea(int controlId) const
+PixelRect Win32DialogWindow::TabPageArea(int controlId) const noexcept
 {
     HWND item = Item(controlId);
     if (!item)
@@ -616,9 +616,9 @@ PixelRect Win32DialogWindow::TabPageArea(int controlId) const
 
 // The program shows and hides the pages itself; nothing asks the tabs for
 // them.
-void Win32DialogWindow::TabSetPage(int, int, DialogWindow&) {}
+void Win32DialogWindow::TabSetPage(int, int, DialogWindow&) noexcept {}
 
-void Win32DialogWindow::AppendWindowMenuItem(int command, std::string_view text)
+void Win32DialogWindow::AppendWindowMenuItem(int command, std::string_view text) noexcept
 {
     HMENU menu = m_hwnd ? GetSystemMenu(m_hwnd, FALSE) : nullptr;
     if (!menu)
@@ -629,7 +629,7 @@ void Win32DialogWindow::AppendWindowMenuItem(int command, std::string_view text)
     m_windowMenuCommands.push_back(static_cast<int>(static_cast<WPARAM>(command) & kSystemCommandBits));
 }
 
-void Win32DialogWindow::SetProgramIcon()
+void Win32DialogWindow::SetProgramIcon() noexcept
 {
     if (!m_hwnd)
         return;
@@ -645,7 +645,7 @@ void Win32DialogWindow::SetProgramIcon()
     SendMessageW(m_hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon));
 }
 
-void Win32DialogWindow::MessageBox(std::string_view text, std::string_view caption, MessageIcon icon)
+void Win32DialogWindow::MessageBox(std::string_view text, std::string_view caption, MessageIcon icon) noexcept
 {
     HWND owner = m_hwnd ? GetAncestor(m_hwnd, GA_ROOT) : nullptr;
     const UINT style = MB_OK | (icon == MessageIcon::Information ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);

@@ -41,54 +41,54 @@ public:
     // For tests: the letter spacing a label draws its text with.
     double LetterSpacing(int controlId) const;
 
-    bool Create(DialogWindow* parent, int hostControlId) override;
-    std::optional<int> DoModal(DialogWindow* owner) override;
-    void EndDialog(int result) override;
+    bool Create(DialogWindow* parent, int hostControlId) noexcept override;
+    std::optional<int> DoModal(DialogWindow* owner) noexcept override;
+    void EndDialog(int result) noexcept override;
     bool HasWindow() const override { return m_hwnd != nullptr; }
 
-    void ShowWindow(bool show) override;
-    bool IsWindowVisible() const override;
-    void MoveWindow(const PixelRect& rect) override;
-    PixelRect ItemRect(int controlId) const override;
-    void SetWindowText(std::string_view title) override;
+    void ShowWindow(bool show) noexcept override;
+    bool IsWindowVisible() const noexcept override;
+    void MoveWindow(const PixelRect& rect) noexcept override;
+    PixelRect ItemRect(int controlId) const noexcept override;
+    void SetWindowText(std::string_view title) noexcept override;
 
-    bool HasFocus() const override;
-    bool FocusIsVisible() const override;
-    int FocusedItem() const override;
-    void FocusFirstControl() override;
-    void GotoItem(int controlId) override;
+    bool HasFocus() const noexcept override;
+    bool FocusIsVisible() const noexcept override;
+    int FocusedItem() const noexcept override;
+    void FocusFirstControl() noexcept override;
+    void GotoItem(int controlId) noexcept override;
 
-    void SetItemText(int controlId, std::string_view text) override;
-    std::string GetItemText(int controlId) const override;
-    void EnableItem(int controlId, bool enable) override;
-    bool IsItemEnabled(int controlId) const override;
-    bool IsChecked(int controlId) const override;
-    void SetChecked(int controlId, bool checked) override;
+    void SetItemText(int controlId, std::string_view text) noexcept override;
+    std::string GetItemText(int controlId) const noexcept override;
+    void EnableItem(int controlId, bool enable) noexcept override;
+    bool IsItemEnabled(int controlId) const noexcept override;
+    bool IsChecked(int controlId) const noexcept override;
+    void SetChecked(int controlId, bool checked) noexcept override;
 
-    void SetAccessibleName(const ControlTemplate& control, std::string_view name) override;
-    std::size_t Arrangements() const override;
-    LabelRoom RoomOf(const ControlTemplate& label, std::size_t arrangement) const override;
+    void SetAccessibleName(const ControlTemplate& control, std::string_view name) noexcept override;
+    std::size_t Arrangements() const noexcept override;
+    LabelRoom RoomOf(const ControlTemplate& label, std::size_t arrangement) const noexcept override;
     double MeasureText(const ControlTemplate& label, std::string_view text, const TextStyle& style,
-                       std::size_t arrangement) const override;
-    void SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t arrangement) override;
+                       std::size_t arrangement) const noexcept override;
+    void SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t arrangement) noexcept override;
 
-    void ComboReset(int controlId) override;
-    void ComboAdd(int controlId, std::string_view item) override;
-    void ComboSetCurSel(int controlId, int index) override;
-    int ComboGetCurSel(int controlId) const override;
-    int ComboCount(int controlId) const override;
-    std::string ComboItemText(int controlId, int index) const override;
+    void ComboReset(int controlId) noexcept override;
+    void ComboAdd(int controlId, std::string_view item) noexcept override;
+    void ComboSetCurSel(int controlId, int index) noexcept override;
+    int ComboGetCurSel(int controlId) const noexcept override;
+    int ComboCount(int controlId) const noexcept override;
+    std::string ComboItemText(int controlId, int index) const noexcept override;
 
-    void TabInsertItem(int controlId, int index, std::string_view text) override;
-    int TabGetCurSel(int controlId) const override;
-    void TabSetCurSel(int controlId, int index) override;
-    int TabItemCount(int controlId) const override;
-    PixelRect TabPageArea(int controlId) const override;
-    void TabSetPage(int controlId, int index, DialogWindow& page) override;
+    void TabInsertItem(int controlId, int index, std::string_view text) noexcept override;
+    int TabGetCurSel(int controlId) const noexcept override;
+    void TabSetCurSel(int controlId, int index) noexcept override;
+    int TabItemCount(int controlId) const noexcept override;
+    PixelRect TabPageArea(int controlId) const noexcept override;
+    void TabSetPage(int controlId, int index, DialogWindow& page) noexcept override;
 
-    void AppendWindowMenuItem(int command, std::string_view text) override;
-    void SetProgramIcon() override;
-    void MessageBox(std::string_view text, std::string_view caption, MessageIcon icon) override;
+    void AppendWindowMenuItem(int command, std::string_view text) noexcept override;
+    void SetProgramIcon() noexcept override;
+    void MessageBox(std::string_view text, std::string_view caption, MessageIcon icon) noexcept override;
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

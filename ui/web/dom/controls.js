@@ -17,53 +17,44 @@ var LibraryQuorinControls = {
       return element && element.classList.contains('q-' + description.kind) ? element : null;
     },
 
+    // The attributes of each kind of control beside its classes. Every
+    // figure is a number: phones show their number keypad.
+    attributes: {
+      icon: {src: 'icons/quorin-32.png', alt: ''},
+      edit: {type: 'text', autocomplete: 'off', spellcheck: 'false', inputmode: 'decimal'},
+      button: {type: 'button'},
+      check: {type: 'checkbox'},
+      tabs: {role: 'tablist'},
+    },
+
     // A control's element: the one of the first frame when there is one,
     // with what the program sets itself taken out of it (an edit box's
-    // text, a check mark, the items of a list or tab control), or a new one.
+    // text, a check mark, a list's items; a tab control's tabs are adopted
+    // in turn as the program adds them), or a new one. Either way it gets
+    // the same attributes, written only where they differ, so that an
+    // element adopted as it is needs no new layout.
     element: function(window, description, adopted) {
       var kind = description.kind;
       var element = adopted || document.createElement(Controls.tags[kind]);
       if (adopted) {
         element.removeAttribute('value');
         element.removeAttribute('checked');
-        if (kind === 'combo' || kind === 'tabs') element.replaceChildren();
+        if (kind === 'combo') element.replaceChildren();
       }
-      element.className = 'q-' + kind;
-      switch (kind) {
-      case 'static':
-        if (element.textContent !== description.text) element.textContent = description.text;
-        if (description.announces) element.dataset.announces = '1';
-        break;
-      case 'icon':
-        element.src = 'icons/quorin-32.png';
-        element.alt = '';
-        break;
-      case 'edit':
-        element.type = 'text';
-        element.autocomplete = 'off';
-        element.spellcheck = false;
-        // Every figure is a number: phones show their number keypad.
-        element.inputMode = 'decimal';
-        break;
-      case 'button':
-        element.type = 'button';
-        if (element.textContent !== description.text) element.textContent = description.text;
-        break;
-      case 'check':
-        element.type = 'checkbox';
-        break;
-      case 'tabs':
-        element.setAttribute('role', 'tablist');
-        break;
-      }
-      if (description.align !== 'left') element.classList.add('q-' + description.align);
-      if (description.middle) element.classList.add('q-middle');
-      if (description.defaultButton) element.classList.add('q-default');
+      var classes = ['q-' + kind];
+      if (description.align !== 'left') classes.push('q-' + description.align);
+      if (description.middle) classes.push('q-middle');
+      if (description.defaultButton) classes.push('q-default');
+      Dom.attribute(element, 'class', classes.join(' '));
+      var attributes = Controls.attributes[kind] || {};
+      Object.keys(attributes).forEach(function(name) { Dom.attribute(element, name, attributes[name]); });
+      if (kind === 'static' || kind === 'button') Dom.setText(element, description.text);
+      if (description.announces) Dom.attribute(element, 'data-announces', '1');
       var focusable = kind === 'edit' || kind === 'button' || kind === 'check' || kind === 'combo';
       // As in a Windows dialog: a control without a tab stop takes the focus
       // when clicked, but Tab passes it by.
-      if (focusable && !description.tabStop) element.tabIndex = -1;
-      if (description.id >= 0) element.dataset.control = String(description.id);
+      if (focusable && !description.tabStop) Dom.attribute(element, 'tabindex', '-1');
+      if (description.id >= 0) Dom.attribute(element, 'data-control', String(description.id));
       return element;
     },
 
@@ -91,10 +82,11 @@ var LibraryQuorinControls = {
     add: function(window, index, description) {
       var control = {
         window: window, kind: description.kind, id: description.id, tabStop: description.tabStop,
-        defaultButton: description.defaultButton, announces: description.announces,
+        defaultButton: description.defaultButton, announces: description.announces, tabs: [], spareTabs: [],
       };
       var adopted = window.adopted ? Controls.firstFrame(window, index, description) : null;
       control.element = Controls.element(window, description, adopted);
+      if (adopted && control.kind === 'tabs') control.spareTabs = Array.from(adopted.children);
       Layout.placeControl(control, description);
       Controls.listen(control);
       window.controls[index] = control;
@@ -154,10 +146,11 @@ var LibraryQuorinControls = {
       control.element.value = value;
       return;
     }
-    if (control.element.textContent !== value) control.element.textContent = value;
+    Dom.setText(control.element, value);
     // A result is read out whenever it is worked out, also when it comes
-    // out the same as before: the user asked for it.
-    if (control.announces) Controls.announce(control);
+    // out the same as before: the user asked for it. Not the results the
+    // program starts with, before it takes input.
+    if (control.announces && document.documentElement.dataset.ready) Controls.announce(control);
   },
 
   q_get_text: function(handle, id) {
@@ -172,8 +165,8 @@ var LibraryQuorinControls = {
     if ('disabled' in control.element && control.kind !== 'static') {
       control.element.disabled = !enable;
     } else {
-      control.element.classList.toggle('q-disabled', !enable);
-      control.element.setAttribute('aria-disabled', enable ? 'false' : 'true');
+      if (control.element.classList.contains('q-disabled') === !!enable) control.element.classList.toggle('q-disabled', !enable);
+      Dom.attribute(control.element, 'aria-disabled', enable ? 'false' : 'true');
     }
   },
 
@@ -196,7 +189,7 @@ var LibraryQuorinControls = {
 
   q_set_name: function(handle, index, text, length) {
     var control = Dom.windows[handle].controls[index];
-    if (control) control.element.setAttribute('aria-label', Dom.text(text, length));
+    if (control) Dom.attribute(control.element, 'aria-label', Dom.text(text, length));
   },
 
   q_combo_reset: function(handle, id) {

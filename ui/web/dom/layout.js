@@ -13,6 +13,7 @@ var LibraryQuorinLayout = {
     // NanumGothic, then the system's fonts for anything typed that it lacks.
     fontFamily: '"Quorin Gothic", "NanumGothic", "Malgun Gothic", sans-serif',
     canvas: null,
+    canvasPixels: 0,
     widths: null,
     // The measures that the style sheet and this side share, read from the
     // style sheet's :root once.
@@ -36,31 +37,44 @@ var LibraryQuorinLayout = {
       return Layout.shared;
     },
 
-    // A text's width on a canvas, which lays nothing out; each font, text
-    // and spacing is measured once.
+    // A text's width and the font's height at a size, on a canvas, which
+    // lays nothing out; each text is measured once at each size. Letter
+    // spacing adds its amount after every character, as the browser draws
+    // it. The page may bring the measurements its first frame was made with
+    // (a script #q-measures, written by the build): the program then starts
+    // without measuring at all, and lays its first frame out exactly as the
+    // page drew it.
     measure: function(text, pixels, letterSpacing) {
-      if (!Layout.widths) Layout.widths = new Map();
-      var key = pixels + '/' + letterSpacing + '/' + text;
+      if (!Layout.widths) {
+        var brought = document.getElementById('q-measures');
+        Layout.widths = new Map(brought ? JSON.parse(brought.textContent) : []);
+      }
+      var key = pixels + ' ' + text;
       var known = Layout.widths.get(key);
-      if (known) return known;
-      if (!Layout.canvas) Layout.canvas = document.createElement('canvas').getContext('2d');
-      var context = Layout.canvas;
-      context.font = pixels + 'px ' + Layout.fontFamily;
-      context.letterSpacing = letterSpacing ? letterSpacing + 'px' : '0px';
-      var metrics = context.measureText(text);
-      Layout.widths.set(key, metrics);
-      return metrics;
+      if (!known) {
+        if (!Layout.canvas) Layout.canvas = document.createElement('canvas').getContext('2d');
+        var context = Layout.canvas;
+        if (Layout.canvasPixels !== pixels) {
+          context.font = pixels + 'px ' + Layout.fontFamily;
+          Layout.canvasPixels = pixels;
+        }
+        var metrics = context.measureText(text);
+        known = [metrics.width, metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent];
+        Layout.widths.set(key, known);
+      }
+      var characters = letterSpacing ? Array.from(text).length : 0;
+      return {width: known[0] + letterSpacing * characters, height: known[1]};
     },
 
     // A desktop place, in pixels.
     place: function(element, rect) {
       var names = ['--x', '--y', '--w', '--h'];
-      for (var at = 0; at < 4; ++at) element.style.setProperty(names[at], rect[at] + 'px');
+      for (var at = 0; at < 4; ++at) Dom.style(element, names[at], rect[at] + 'px');
     },
 
     placeWindow: function(window, size) {
       window.size = size;
-      window.element.style.setProperty('--font', window.fontPixels + 'px');
+      Dom.style(window.element, '--font', window.fontPixels + 'px');
       Layout.place(window.element, size);
     },
 
@@ -82,12 +96,12 @@ var LibraryQuorinLayout = {
       } else if (control.kind === 'tabs') {
         // The tabs' height, for the style sheet and for the page area alike.
         control.tabHeight = Math.round(Layout.measures().tabHeight * window.fontPixels);
-        control.element.style.setProperty('--tab-height', control.tabHeight + 'px');
+        Dom.style(control.element, '--tab-height', control.tabHeight + 'px');
       }
       Layout.place(control.element, shown);
       var cell = description.narrow;
       control.narrow = {row: cell[0], column: cell[1], span: cell[2]};
-      control.element.style.gridArea = cell[0] + ' / ' + cell[1] + ' / auto / span ' + cell[2];
+      Dom.style(control.element, 'grid-area', cell[0] + ' / ' + cell[1] + ' / auto / span ' + cell[2]);
     },
 
     // Where a label draws its text in an arrangement: its width, font size
@@ -115,7 +129,7 @@ var LibraryQuorinLayout = {
     // font's height, in whole pixels.
     var metrics = Layout.measure('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz', pixels, 0);
     var width = Math.round(metrics.width);
-    var height = Math.round(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+    var height = Math.round(metrics.height);
     return (width << 16) | height;
   },
 
@@ -134,11 +148,11 @@ var LibraryQuorinLayout = {
     var control = Dom.windows[handle].controls[index];
     if (!control) return;
     var prefix = arrangement === 0 ? '--fit-' : '--narrow-fit-';
-    var style = control.element.style;
-    if (letterSpacing) style.setProperty(prefix + 'spacing', letterSpacing + 'px');
-    else style.removeProperty(prefix + 'spacing');
-    if (pixelSize) style.setProperty(prefix + 'size', pixelSize + 'px');
-    else style.removeProperty(prefix + 'size');
+    var element = control.element;
+    if (letterSpacing) Dom.style(element, prefix + 'spacing', letterSpacing + 'px');
+    else element.style.removeProperty(prefix + 'spacing');
+    if (pixelSize) Dom.style(element, prefix + 'size', pixelSize + 'px');
+    else element.style.removeProperty(prefix + 'size');
   },
 };
 

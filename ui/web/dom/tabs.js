@@ -9,15 +9,17 @@ var LibraryQuorinTabs = {
       var control = Dom.control(handle, id);
       return control && control.kind === 'tabs' ? control : undefined;
     },
+    // The tabs in their order; the document's children besides them are
+    // the first frame's tabs still to be adopted.
     items: function(tabs) {
-      return tabs.element.querySelectorAll('[role=tab]');
+      return tabs.tabs;
     },
     select: function(tabs, index, byUser) {
       var items = Tabs.items(tabs);
       if (index < 0 || index >= items.length) return;
       items.forEach(function(tab, at) {
-        tab.setAttribute('aria-selected', at === index ? 'true' : 'false');
-        tab.tabIndex = at === index ? 0 : -1;
+        Dom.attribute(tab, 'aria-selected', at === index ? 'true' : 'false');
+        Dom.attribute(tab, 'tabindex', at === index ? '0' : '-1');
       });
       if (byUser) {
         items[index].focus();
@@ -25,7 +27,7 @@ var LibraryQuorinTabs = {
       }
     },
     selected: function(tabs) {
-      return Array.prototype.findIndex.call(Tabs.items(tabs), function(tab) {
+      return Tabs.items(tabs).findIndex(function(tab) {
         return tab.getAttribute('aria-selected') === 'true';
       });
     },
@@ -43,7 +45,7 @@ var LibraryQuorinTabs = {
       tabs.element.addEventListener('click', function(event) {
         var tab = event.target.closest('[role=tab]');
         if (!tab) return;
-        var at = Array.prototype.indexOf.call(Tabs.items(tabs), tab);
+        var at = Tabs.items(tabs).indexOf(tab);
         if (at !== Tabs.selected(tabs)) Tabs.select(tabs, at, true);
       });
     },
@@ -52,19 +54,21 @@ var LibraryQuorinTabs = {
   q_tab_insert: function(handle, id, index, text, length) {
     var tabs = Tabs.of(handle, id);
     if (!tabs) return;
-    var tab = document.createElement('button');
-    tab.type = 'button';
-    tab.setAttribute('role', 'tab');
-    tab.id = 'q-tab-' + handle + '-' + id + '-' + tabs.element.children.length;
-    tab.textContent = Dom.text(text, length);
+    var spare = tabs.spareTabs.shift();
+    var tab = spare || document.createElement('button');
+    Dom.attribute(tab, 'type', 'button');
+    Dom.attribute(tab, 'role', 'tab');
+    Dom.attribute(tab, 'id', 'q-tab-' + handle + '-' + id + '-' + tabs.tabs.length);
+    Dom.setText(tab, Dom.text(text, length));
     var items = Tabs.items(tabs);
-    tabs.element.insertBefore(tab, items[index] || null);
-    if (items.length === 0) {
+    if (!spare) tabs.element.insertBefore(tab, items[index] || null);
+    items.splice(Math.min(Math.max(index, 0), items.length), 0, tab);
+    if (items.length === 1) {
       // The first tab inserted is the selected one; that is no user's pick.
       Tabs.select(tabs, 0, false);
     } else {
-      tab.setAttribute('aria-selected', 'false');
-      tab.tabIndex = -1;
+      Dom.attribute(tab, 'aria-selected', 'false');
+      Dom.attribute(tab, 'tabindex', '-1');
     }
   },
 
@@ -100,9 +104,9 @@ var LibraryQuorinTabs = {
     var page = Dom.windows[pageHandle];
     var tab = tabs && Tabs.items(tabs)[index];
     if (!tab || !page) return;
-    page.element.id = 'q-page-' + pageHandle;
-    tab.setAttribute('aria-controls', page.element.id);
-    page.element.setAttribute('aria-labelledby', tab.id);
+    Dom.attribute(page.element, 'id', 'q-page-' + pageHandle);
+    Dom.attribute(tab, 'aria-controls', page.element.id);
+    Dom.attribute(page.element, 'aria-labelledby', tab.id);
   },
 };
 

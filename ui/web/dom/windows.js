@@ -33,6 +33,18 @@ var LibraryQuorinWindows = {
     text: function(ptr, length) {
       return length > 0 ? UTF8ToString(ptr, length) : '';
     },
+    // What an element shows and has, written only where it differs: an
+    // element of the first frame that is as the program would make it is
+    // not laid out again.
+    setText: function(element, text) {
+      if (element.textContent !== text) element.textContent = text;
+    },
+    attribute: function(element, name, value) {
+      if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+    },
+    style: function(element, property, value) {
+      if (element.style.getPropertyValue(property) !== value) element.style.setProperty(property, value);
+    },
     // A text handed to the program, which frees it.
     give: function(text) {
       var size = lengthBytesUTF8(text) + 1;
@@ -78,8 +90,16 @@ var LibraryQuorinWindows = {
       if (control.kind === 'edit') control.element.select();
     },
     // Focus that the program asked for while a modal box was open goes
-    // there once the box is closed.
+    // there once the box is closed. While the program starts in its first
+    // frame, the focus waits for the frame to be drawn: focusing lays the
+    // page out, which the frame does anyway.
+    startFocus: null,
     goto: function(control) {
+      var main = Dom.mainWindow();
+      if (main && main.adopted) {
+        Dom.startFocus = control;
+        return;
+      }
       if (Dom.modalOpen()) {
         Dom.pendingFocus = control;
         return;
@@ -179,6 +199,13 @@ var LibraryQuorinWindows = {
         Layout.place(frame, window.size);
         frame.removeAttribute('inert');
         Dom.ready(window);
+        requestAnimationFrame(function() {
+          setTimeout(function() {
+            var control = Dom.startFocus;
+            Dom.startFocus = null;
+            if (control && control.element.isConnected && document.activeElement === document.body) Dom.goto(control);
+          }, 0);
+        });
         return;
       }
       var live = document.createElement('div');
@@ -194,10 +221,12 @@ var LibraryQuorinWindows = {
       document.getElementById('quorin').replaceChildren(frame);
       Dom.ready(window);
     },
+    // The program takes input. Whoever waits for that (the service
+    // worker's registration) waits a task more, out of the program's start.
     ready: function(window) {
       document.title = window.caption || document.title;
       document.documentElement.dataset.ready = '1';
-      document.dispatchEvent(new Event('quorin-ready'));
+      setTimeout(function() { document.dispatchEvent(new Event('quorin-ready')); }, 0);
     },
   },
 
@@ -213,9 +242,9 @@ var LibraryQuorinWindows = {
     var parent = parentHandle ? Dom.windows[parentHandle] : undefined;
     var adopted = Dom.firstFrame(parent, dialog);
     var element = adopted || document.createElement('div');
-    element.dataset.dialog = dialog;
-    element.dataset.qhandle = String(handle);
-    element.className = 'q-window' + (thinBorder ? ' q-border' : '') + (parent ? ' q-page' : '');
+    Dom.attribute(element, 'data-dialog', dialog);
+    Dom.attribute(element, 'data-qhandle', String(handle));
+    Dom.attribute(element, 'class', 'q-window' + (thinBorder ? ' q-border' : '') + (parent ? ' q-page' : ''));
     var window = {
       handle: handle, element: element, parent: parent, host: parent ? parent.byId.get(hostId) : undefined,
       controls: [], byId: new Map(), menu: [], fontPixels: fontPixels, popup: !!popup, shown: false,
@@ -226,12 +255,12 @@ var LibraryQuorinWindows = {
     if (parent) {
       // A page stands beside the tab control that shows it, in the same
       // window; it is placed over the control's page area.
-      element.hidden = true;
-      element.setAttribute('role', 'tabpanel');
+      if (!adopted) element.hidden = true;
+      Dom.attribute(element, 'role', 'tabpanel');
       if (!adopted) parent.element.appendChild(element);
       return;
     }
-    if (window.caption) element.setAttribute('aria-label', window.caption);
+    if (window.caption) Dom.attribute(element, 'aria-label', window.caption);
     if (window.popup) Boxes.takeWindowMenu(window);
     // Laid out from the start, out of sight, so that the program can measure
     // it before it is shown.
@@ -294,7 +323,7 @@ var LibraryQuorinWindows = {
     var window = Dom.windows[handle];
     var title = Dom.text(text, length);
     // A page has no caption: its title is the name a screen reader gives it.
-    window.element.setAttribute('aria-label', title);
+    Dom.attribute(window.element, 'aria-label', title);
     if (!window.parent) {
       window.caption = title;
       var bar = window.element.closest('dialog');
