@@ -44,7 +44,7 @@ public:
     bool Create(DialogWindow* parent, int hostControlId) noexcept override;
     std::optional<int> DoModal(DialogWindow* owner) noexcept override;
     void EndDialog(int result) noexcept override;
-    bool HasWindow() const override { return m_hwnd != nullptr; }
+    bool HasWindow() const noexcept override { return m_hwnd != nullptr; }
 
     void ShowWindow(bool show) noexcept override;
     bool IsWindowVisible() const noexcept override;
