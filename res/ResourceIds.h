@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/dialog/DialogTemplate.h"
+
 // Numbers of the program's resources and controls, shared by the templates
 // and the code that addresses them.
 namespace res {
@@ -14,7 +16,7 @@ inline constexpr int IDD_STAT_PERCENT = 135;
 // Strings and icon.
 inline constexpr int IDS_ABOUTBOX = 101;
 inline constexpr int IDS_APP_TITLE = 57344;
-inline constexpr int IDR_MAINFRAME = 128;
+inline constexpr int IDR_MAINFRAME = ui::kProgramIcon;
 
 // The About item's command in the window menu.
 inline constexpr int IDM_ABOUTBOX = 16;

@@ -1,6 +1,6 @@
 // Dialog units to pixels as the Windows dialog manager maps them, which
 // every backend follows.
-#include "ui/DialogUnits.h"
+#include "ui/dialog/DialogUnits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The input groups of the stat-efficiency page as data: which rows need
 // which group, and the order in which an unchecked row releases them.
-#include "ui/EfficiencyInputGroups.h"
+#include "ui/pages/EfficiencyInputGroups.h"
 
 #include <gtest/gtest.h>
 

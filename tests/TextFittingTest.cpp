@@ -2,7 +2,7 @@
 // the plain style when it fits, then closer letters a tenth of a pixel at a
 // time down to a pixel and a half, then smaller sizes down to the room's
 // smallest (6 pixels on a desktop, more on a phone).
-#include "ui/TextFitting.h"
+#include "ui/dialog/TextFitting.h"
 
 #include <gtest/gtest.h>
 

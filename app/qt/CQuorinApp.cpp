@@ -1,7 +1,7 @@
 #include "app/CQuorinApp.h"
 
 #include "QuorinVersion.h"
-#include "app/CBackDlg.h"
+#include "ui/pages/CBackDlg.h"
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
 #include "ui/qt/QtSetup.h"

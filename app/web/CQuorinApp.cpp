@@ -1,9 +1,9 @@
 #include "app/CQuorinApp.h"
 
-#include "app/CBackDlg.h"
+#include "ui/pages/CBackDlg.h"
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
-#include "ui/Dialog.h"
+#include "ui/dialog/Dialog.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #include "app/CQuorinApp.h"
 
-#include "app/CBackDlg.h"
+#include "ui/pages/CBackDlg.h"
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
 #include "ui/win32/WindowsApi.h"

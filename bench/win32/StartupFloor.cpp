@@ -2,7 +2,7 @@
 // Windows program that shows a dialog does. One dialog from an in-memory
 // template in the program's font, holding one Korean label, built the way
 // the program builds its dialogs but with none of its pages.
-#include "ui/DialogTemplate.h"
+#include "ui/dialog/DialogTemplate.h"
 #include "ui/win32/ExtendedDialogTemplate.h"
 #include "ui/win32/WindowsApi.h"
 

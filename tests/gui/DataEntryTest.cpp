@@ -5,8 +5,8 @@
 #include "GuiTestSupport.h"
 
 #include "res/ResourceIds.h"
-#include "ui/CAboutDlg.h"
-#include "ui/DataExchange.h"
+#include "ui/pages/CAboutDlg.h"
+#include "ui/dialog/DataExchange.h"
 
 #include <QApplication>
 #include <QLocale>

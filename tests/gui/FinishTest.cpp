@@ -5,7 +5,7 @@
 #include "GuiTestSupport.h"
 
 #include "res/ResourceIds.h"
-#include "ui/CAboutDlg.h"
+#include "ui/pages/CAboutDlg.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

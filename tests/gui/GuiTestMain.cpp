@@ -3,7 +3,7 @@
 // Qt's Korean texts, and the program's title on message boxes.
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
-#include "ui/Dialog.h"
+#include "ui/dialog/Dialog.h"
 #include "ui/qt/QtSetup.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CBackDlg.h"
-#include "ui/Dialog.h"
+#include "ui/pages/CBackDlg.h"
+#include "ui/dialog/Dialog.h"
 #include "ui/qt/QtDialogWindow.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
-#include "ui/CAboutDlg.h"
+#include "ui/pages/CAboutDlg.h"
 #include "ui/qt/DialogUnits.h"
 #include "ui/qt/TabControl.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UserDriver.h"
-#include "app/CBackDlg.h"
+#include "ui/pages/CBackDlg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/Dialog.h"
-#include "ui/DialogWindow.h"
+#include "ui/dialog/Dialog.h"
+#include "ui/dialog/DialogWindow.h"
 
 #include <cstdint>
 #include <memory>

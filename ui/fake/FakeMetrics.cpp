@@ -1,6 +1,6 @@
 #include "ui/fake/FakeMetrics.h"
 
-#include "ui/DialogUnits.h"
+#include "ui/dialog/DialogUnits.h"
 
 namespace ui::fake {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/Dialog.h"
-#include "ui/DialogTemplate.h"
-#include "ui/TextFitting.h"
+#include "ui/dialog/Dialog.h"
+#include "ui/dialog/DialogTemplate.h"
+#include "ui/dialog/TextFitting.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DialogUnits.h"
+#include "ui/dialog/DialogUnits.h"
 
 #include <QFont>
 #include <QRect>

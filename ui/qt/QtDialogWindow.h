@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DialogWindow.h"
+#include "ui/dialog/DialogWindow.h"
 
 #include <QDialog>
 #include <QPointer>

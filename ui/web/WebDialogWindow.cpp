@@ -1,7 +1,7 @@
 #include "ui/web/WebDialogWindow.h"
 
-#include "ui/DialogUnits.h"
-#include "ui/LackOfWindow.h"
+#include "ui/dialog/DialogUnits.h"
+#include "ui/dialog/LackOfWindow.h"
 
 #include <emscripten/emscripten.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DialogWindow.h"
+#include "ui/dialog/DialogWindow.h"
 
 // A dialog's window in the browser: an element holding one native element
 // per control (inputs, buttons, check boxes, selects, texts), in two

@@ -1,10 +1,8 @@
 #include "ui/win32/ExtendedDialogTemplate.h"
 
-#include "res/ResourceIds.h"
 #include "ui/win32/Utf16.h"
 
 #include "ui/win32/WindowsApi.h"
-
 
 #include <cstring>
 #include <string>
@@ -185,7 +183,7 @@ void WriteControl(TemplateWriter& out, const ControlTemplate& control)
     out.DWord(static_cast<DWORD>(control.id));
     WriteClass(out, control.kind);
     if (control.kind == ControlKind::Icon)
-        out.Ordinal(static_cast<WORD>(res::IDR_MAINFRAME));
+        out.Ordinal(static_cast<WORD>(kProgramIcon));
     else
         out.Text(Widen(control.text));
     out.Word(0); // no creation data

@@ -1,7 +1,6 @@
 #include "ui/win32/Win32DialogWindow.h"
 
-#include "res/ResourceIds.h"
-#include "ui/LackOfWindow.h"
+#include "ui/dialog/LackOfWindow.h"
 #include "ui/win32/AccessibleName.h"
 #include "ui/win32/ExtendedDialogTemplate.h"
 #include "ui/win32/FocusRing.h"
@@ -635,7 +634,7 @@ void Win32DialogWindow::SetProgramIcon() noexcept
         return;
     HINSTANCE program = GetModuleHandleW(nullptr);
     const auto load = [program](int widthMetric, int heightMetric) {
-        return static_cast<HICON>(LoadImageW(program, MAKEINTRESOURCEW(res::IDR_MAINFRAME), IMAGE_ICON,
+        return static_cast<HICON>(LoadImageW(program, MAKEINTRESOURCEW(kProgramIcon), IMAGE_ICON,
                                              GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
                                              LR_SHARED));
     };

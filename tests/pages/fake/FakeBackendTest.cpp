@@ -5,7 +5,7 @@
 #include "../PageTest.h"
 
 #include "res/ResourceIds.h"
-#include "ui/CAboutDlg.h"
+#include "ui/pages/CAboutDlg.h"
 #include "ui/fake/FakeWindow.h"
 #include "ui/fake/UserInput.h"
 

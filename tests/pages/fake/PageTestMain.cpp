@@ -2,7 +2,7 @@
 // message boxes as the program sets it.
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
-#include "ui/Dialog.h"
+#include "ui/dialog/Dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // (from its address); the runner waits for the status.
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
-#include "ui/Dialog.h"
+#include "ui/dialog/Dialog.h"
 
 #include <emscripten/emscripten.h>
 #include <gtest/gtest.h>

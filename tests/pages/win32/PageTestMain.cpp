@@ -3,7 +3,7 @@
 // program's title on message boxes.
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
-#include "ui/Dialog.h"
+#include "ui/dialog/Dialog.h"
 #include "ui/win32/WindowsApi.h"
 
 #include <gtest/gtest.h>

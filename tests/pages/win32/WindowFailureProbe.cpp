@@ -6,7 +6,7 @@
 //   page-in-unmade-window  a page inside a main window that was never made.
 // Either way the program tells the user and ends with a failure status; it
 // returns 0 only if the window was made after all.
-#include "app/CBackDlg.h"
+#include "ui/pages/CBackDlg.h"
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
 #include "ui/win32/WindowsApi.h"

@@ -6,7 +6,7 @@
 
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
-#include "ui/CAboutDlg.h"
+#include "ui/pages/CAboutDlg.h"
 #include "ui/win32/Utf16.h"
 #include "ui/win32/Win32DialogWindow.h"
 #include "ui/win32/WindowsApi.h"

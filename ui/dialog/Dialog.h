@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/DialogEvents.h"
-#include "ui/DialogTemplate.h"
+#include "ui/dialog/DialogEvents.h"
+#include "ui/dialog/DialogTemplate.h"
 
 #include <memory>
 #include <optional>
@@ -13,7 +13,7 @@
 // and the page code above this layer knows its controls only by their
 // numbers: it sets and reads texts, check marks, list items and enabled
 // states through the operations below, and its handlers are found by control
-// number and notification (see ui/MessageMap.h).
+// number and notification (see ui/dialog/MessageMap.h).
 //
 // What every toolkit needs alike lives here, once: the focus handed over
 // when a page hides, the fitting of a label's text into its box, the keys a

@@ -1,4 +1,4 @@
-#include "ui/StayOpenDialog.h"
+#include "ui/dialog/StayOpenDialog.h"
 
 namespace ui {
 

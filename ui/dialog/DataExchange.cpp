@@ -1,6 +1,6 @@
-#include "ui/DataExchange.h"
+#include "ui/dialog/DataExchange.h"
 
-#include "ui/Dialog.h"
+#include "ui/dialog/Dialog.h"
 #include "calc/NumberText.h"
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ui/CAboutDlg.h"
+#include "ui/pages/CAboutDlg.h"
 
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"

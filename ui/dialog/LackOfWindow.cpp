@@ -1,4 +1,4 @@
-#include "ui/LackOfWindow.h"
+#include "ui/dialog/LackOfWindow.h"
 
 namespace ui {
 

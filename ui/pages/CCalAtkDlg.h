@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calc/AttackPowerModel.h"
-#include "ui/Controls.h"
-#include "ui/StayOpenDialog.h"
+#include "ui/dialog/Controls.h"
+#include "ui/dialog/StayOpenDialog.h"
 
 #include <string_view>
 

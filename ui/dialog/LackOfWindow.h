@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DialogTemplate.h"
+#include "ui/dialog/DialogTemplate.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/CCalAtkDlg.h"
-#include "ui/CQuorinDlg.h"
-#include "ui/CalStatDlg.h"
-#include "ui/Controls.h"
-#include "ui/StayOpenDialog.h"
+#include "ui/pages/CCalAtkDlg.h"
+#include "ui/pages/CQuorinDlg.h"
+#include "ui/pages/CalStatDlg.h"
+#include "ui/dialog/Controls.h"
+#include "ui/dialog/StayOpenDialog.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "ui/Dialog.h"
+#include "ui/dialog/Dialog.h"
 
-#include "ui/AccessibleNames.h"
-#include "ui/DataExchange.h"
-#include "ui/DialogWindow.h"
-#include "ui/TextFitting.h"
+#include "ui/dialog/AccessibleNames.h"
+#include "ui/dialog/DataExchange.h"
+#include "ui/dialog/DialogWindow.h"
+#include "ui/dialog/TextFitting.h"
 
 #include <algorithm>
 #include <exception>

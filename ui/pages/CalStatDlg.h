@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calc/StatPercentModel.h"
-#include "ui/Controls.h"
-#include "ui/StayOpenDialog.h"
+#include "ui/dialog/Controls.h"
+#include "ui/dialog/StayOpenDialog.h"
 
 // The stat-percent page (tab 2): the skill percent, three stats and the
 // computed main-stat percent.

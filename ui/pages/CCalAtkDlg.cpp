@@ -1,11 +1,11 @@
-#include "ui/CCalAtkDlg.h"
+#include "ui/pages/CCalAtkDlg.h"
 
 #include "calc/JobCatalog.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
-#include "ui/CAboutDlg.h"
-#include "ui/DataExchange.h"
-#include "ui/MessageMap.h"
+#include "ui/pages/CAboutDlg.h"
+#include "ui/dialog/DataExchange.h"
+#include "ui/dialog/MessageMap.h"
 
 #include <string>
 

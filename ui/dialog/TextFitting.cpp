@@ -1,4 +1,4 @@
-#include "ui/TextFitting.h"
+#include "ui/dialog/TextFitting.h"
 
 namespace ui {
 namespace {

@@ -1,11 +1,11 @@
-#include "ui/CQuorinDlg.h"
+#include "ui/pages/CQuorinDlg.h"
 
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
-#include "ui/CAboutDlg.h"
-#include "ui/DataExchange.h"
-#include "ui/EfficiencyInputGroups.h"
-#include "ui/MessageMap.h"
+#include "ui/pages/CAboutDlg.h"
+#include "ui/dialog/DataExchange.h"
+#include "ui/pages/EfficiencyInputGroups.h"
+#include "ui/dialog/MessageMap.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Dialog.h"
+#include "ui/dialog/Dialog.h"
 
 // The About box: the program's icon, two lines about it and "확인". It keeps
 // the ordinary keys: Enter, Escape and the close box all close it.

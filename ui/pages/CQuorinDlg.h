@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/StatEfficiencyModel.h"
-#include "ui/StayOpenDialog.h"
+#include "ui/dialog/StayOpenDialog.h"
 
 // The stat-efficiency page (tab 0). Its fields are those of the calculator.
 // Eight option boxes choose which equivalences to compute; each enables the

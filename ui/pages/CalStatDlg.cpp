@@ -1,10 +1,10 @@
-#include "ui/CalStatDlg.h"
+#include "ui/pages/CalStatDlg.h"
 
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
-#include "ui/CAboutDlg.h"
-#include "ui/DataExchange.h"
-#include "ui/MessageMap.h"
+#include "ui/pages/CAboutDlg.h"
+#include "ui/dialog/DataExchange.h"
+#include "ui/dialog/MessageMap.h"
 
 CalStatDlg::CalStatDlg()
     : ui::StayOpenDialog(res::DialogTemplateOf(res::IDD_STAT_PERCENT))

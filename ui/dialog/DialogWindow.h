@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/Dialog.h"
-#include "ui/TextFitting.h"
+#include "ui/dialog/Dialog.h"
+#include "ui/dialog/TextFitting.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "ui/AccessibleNames.h"
+#include "ui/dialog/AccessibleNames.h"
 
-#include "ui/TextFitting.h"
+#include "ui/dialog/TextFitting.h"
 
 namespace ui {
 

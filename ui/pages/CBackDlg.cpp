@@ -1,11 +1,11 @@
-#include "app/CBackDlg.h"
+#include "ui/pages/CBackDlg.h"
 
 #include "calc/CarryBetweenTabs.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 #include "res/Strings.h"
-#include "ui/CAboutDlg.h"
-#include "ui/MessageMap.h"
+#include "ui/pages/CAboutDlg.h"
+#include "ui/dialog/MessageMap.h"
 
 #include <string_view>
 

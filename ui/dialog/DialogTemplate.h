@@ -46,6 +46,10 @@ struct NarrowCell {
 
 inline constexpr int kNarrowColumns = 12;
 
+// The program's icon, as a window's icon and the About box's picture: the
+// resource the Windows edition carries it as.
+inline constexpr int kProgramIcon = 128;
+
 // A control number that the program never addresses.
 inline constexpr int kUnaddressed = -1;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DialogTemplate.h"
+#include "ui/dialog/DialogTemplate.h"
 
 // Dialog units, as the Windows dialog manager turns them into pixels: a
 // quarter of the font's average character width across, an eighth of its
