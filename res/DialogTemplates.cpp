@@ -3,7 +3,7 @@
 #include "res/DialogTemplates.h"
 
 #include "res/ResourceIds.h"
-#include "ui/dialog/Dialog.h"
+#include "ui/dialog/DialogTemplate.h"
 
 #include "QuorinVersion.h"
 

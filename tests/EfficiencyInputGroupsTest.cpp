@@ -1,48 +1,44 @@
-// The input groups of the stat-efficiency page as data: which rows need
-// which group, and the order in which an unchecked row releases them.
+// The input groups of the stat-efficiency page as data: every group serves
+// some of the eight rows and resets fields of the model, and no control or
+// field belongs to two groups, so that releasing one group never touches
+// another's.
 #include "ui/pages/EfficiencyInputGroups.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
+#include <set>
 
 namespace {
 
 using namespace ui::efficiency;
 
-int ReleasePosition(Group group)
+TEST(EfficiencyInputGroups, EachGroupServesRowsAndOwnsItsControlsAndFields)
 {
-    const auto* found = std::find(kReleaseOrder.begin(), kReleaseOrder.end(), group);
-    return found == kReleaseOrder.end() ? -1 : static_cast<int>(std::distance(kReleaseOrder.begin(), found));
-}
-
-TEST(EfficiencyInputGroups, ReleaseOrderKeepsItsPrecedences)
-{
-    struct Before {
-        Group first;
-        Group then;
-    };
-    const Before rules[] = {
-        {kBossDamage, kAttackPercent}, // unchecking row 5
-        {kDefense, kAttackPercent},    // unchecking row 6
-        {kBossDamage, kTotalAttack},   // unchecking row 7
-    };
-    for (const Before& rule : rules) {
-        ASSERT_GE(ReleasePosition(rule.first), 0) << rule.first;
-        ASSERT_GE(ReleasePosition(rule.then), 0) << rule.then;
-        EXPECT_LT(ReleasePosition(rule.first), ReleasePosition(rule.then)) << rule.first << " before " << rule.then;
-    }
-}
-
-TEST(EfficiencyInputGroups, EveryGroupButTheMainStatIsReleasedOnce)
-{
-    EXPECT_EQ(ReleasePosition(kMainStat), -1);
+    std::set<int> controls;
+    std::set<Field> fields;
     for (int group = 0; group < kGroupCount; ++group) {
-        if (group != kMainStat) {
-            EXPECT_EQ(std::count(kReleaseOrder.begin(), kReleaseOrder.end(), group), 1) << group;
+        const InputGroup& input = kGroups[group];
+        EXPECT_FALSE(input.rows.empty()) << group;
+        EXPECT_FALSE(input.fields.empty()) << group;
+        for (int row : input.rows) {
+            EXPECT_GE(row, 0) << group;
+            EXPECT_LT(row, 8) << group;
         }
+        for (int control : input.controls)
+            EXPECT_TRUE(controls.insert(control).second) << "control " << control << " is in two groups";
+        for (Field field : input.fields)
+            EXPECT_TRUE(fields.insert(field).second) << "a field of group " << group << " is in two groups";
     }
+}
+
+TEST(EfficiencyInputGroups, EveryRowNeedsTheMainStatButTheLastThree)
+{
+    // The rows of attack percent, boss damage and defence equivalences need
+    // no main stat; the first five do.
+    const auto& rows = kGroups[kMainStat].rows;
+    for (int row = 0; row < 8; ++row)
+        EXPECT_EQ(std::find(rows.begin(), rows.end(), row) != rows.end(), row < 5) << row;
 }
 
 } // namespace

@@ -27,13 +27,6 @@ namespace ui {
 class DataExchange;
 class DialogWindow;
 
-enum class MessageIcon { Exclamation, Information };
-
-// The standard command buttons, and what DoModal returns when they end a
-// dialog.
-inline constexpr int kIdOk = 1;
-inline constexpr int kIdCancel = 2;
-
 inline constexpr std::string_view kInternalErrorMessage = "내부 응용 프로그램 오류입니다.";
 
 // The program's name, the caption of every message box. The start-up sets it

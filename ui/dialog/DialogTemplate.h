@@ -46,6 +46,14 @@ struct NarrowCell {
 
 inline constexpr int kNarrowColumns = 12;
 
+// The standard command buttons, and what a modal run returns when they end
+// a dialog.
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
+
+// The icon a message box shows beside its text.
+enum class MessageIcon { Exclamation, Information };
+
 // The program's icon, as a window's icon and the About box's picture: the
 // resource the Windows edition carries it as.
 inline constexpr int kProgramIcon = 128;

@@ -66,7 +66,7 @@ bool CBackDlg::OnCommand(int controlId, ui::Notification code)
 
 void CBackDlg::OnSysCommand(int command)
 {
-    if ((command & 0xFFF0) == res::IDM_ABOUTBOX)
+    if (command == res::IDM_ABOUTBOX)
         ui::ShowAboutBox(*this);
 }
 

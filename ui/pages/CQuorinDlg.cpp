@@ -103,8 +103,8 @@ void CQuorinDlg::OnOptionClicked(int box)
         EnableItem(equationLabel, false);
         // The main-stat group has its own rule, below.
         bool released = false;
-        for (const Group group : kReleaseOrder) {
-            if (!GroupServesRow(kGroups[group], row) || IsUsedByAnotherCheckedRow(group, row))
+        for (int group = 0; group < static_cast<int>(kGroups.size()); ++group) {
+            if (group == kMainStat || !GroupServesRow(kGroups[group], row) || IsUsedByAnotherCheckedRow(group, row))
                 continue;
             EnableGroup(group, false);
             ResetGroup(group);

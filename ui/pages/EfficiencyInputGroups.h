@@ -20,25 +20,23 @@ struct InputGroup {
     std::span<const Field> fields;
 };
 
-using namespace res;
-
 // Each input with its caption.
-constexpr int kCriticalControls[] = {CaptionOf(IDC_CRIT_RATE), CaptionOf(IDC_CRIT_DAMAGE), IDC_CRIT_RATE,
-                                     IDC_CRIT_DAMAGE};
-constexpr int kMainStatControls[] = {CaptionOf(IDC_MAIN_STAT_PERCENT),
-                                     CaptionOf(IDC_MAIN_STAT),
-                                     CaptionOf(IDC_FLAT_MAIN_STAT),
-                                     CaptionOf(IDC_SUB_STAT),
-                                     IDC_MAIN_STAT_PERCENT,
-                                     IDC_MAIN_STAT,
-                                     IDC_FLAT_MAIN_STAT,
-                                     IDC_SUB_STAT,
-                                     IDC_EFF_HELP};
-constexpr int kTotalAttackControls[] = {CaptionOf(IDC_TOTAL_ATTACK), IDC_TOTAL_ATTACK};
-constexpr int kAttackPercentControls[] = {CaptionOf(IDC_ATTACK_PERCENT), IDC_ATTACK_PERCENT};
-constexpr int kBossDamageControls[] = {CaptionOf(IDC_BOSS_DAMAGE), IDC_BOSS_DAMAGE};
-constexpr int kDefenseControls[] = {CaptionOf(IDC_MONSTER_DEFENSE), CaptionOf(IDC_IGNORE_DEFENSE),
-                                    IDC_MONSTER_DEFENSE, IDC_IGNORE_DEFENSE};
+constexpr int kCriticalControls[] = {res::CaptionOf(res::IDC_CRIT_RATE), res::CaptionOf(res::IDC_CRIT_DAMAGE), res::IDC_CRIT_RATE,
+                                     res::IDC_CRIT_DAMAGE};
+constexpr int kMainStatControls[] = {res::CaptionOf(res::IDC_MAIN_STAT_PERCENT),
+                                     res::CaptionOf(res::IDC_MAIN_STAT),
+                                     res::CaptionOf(res::IDC_FLAT_MAIN_STAT),
+                                     res::CaptionOf(res::IDC_SUB_STAT),
+                                     res::IDC_MAIN_STAT_PERCENT,
+                                     res::IDC_MAIN_STAT,
+                                     res::IDC_FLAT_MAIN_STAT,
+                                     res::IDC_SUB_STAT,
+                                     res::IDC_EFF_HELP};
+constexpr int kTotalAttackControls[] = {res::CaptionOf(res::IDC_TOTAL_ATTACK), res::IDC_TOTAL_ATTACK};
+constexpr int kAttackPercentControls[] = {res::CaptionOf(res::IDC_ATTACK_PERCENT), res::IDC_ATTACK_PERCENT};
+constexpr int kBossDamageControls[] = {res::CaptionOf(res::IDC_BOSS_DAMAGE), res::IDC_BOSS_DAMAGE};
+constexpr int kDefenseControls[] = {res::CaptionOf(res::IDC_MONSTER_DEFENSE), res::CaptionOf(res::IDC_IGNORE_DEFENSE),
+                                    res::IDC_MONSTER_DEFENSE, res::IDC_IGNORE_DEFENSE};
 
 constexpr int kCriticalRows[] = {2};
 constexpr int kMainStatRows[] = {0, 1, 2, 3, 4};
@@ -65,11 +63,5 @@ constexpr std::array<InputGroup, kGroupCount> kGroups{{
     {kBossDamageControls, kBossDamageRows, kBossDamageFields},
     {kDefenseControls, kDefenseRows, kDefenseFields},
 }};
-
-// The order in which unchecking a row releases the groups it alone still
-// needs: boss damage and defence before attack percent, boss damage before
-// total attack. The main-stat group is not in it: it follows the first five
-// rows by a rule of its own.
-constexpr std::array kReleaseOrder{kDefense, kBossDamage, kAttackPercent, kTotalAttack, kCritical};
 
 } // namespace ui::efficiency

@@ -314,7 +314,7 @@ bool Win32DialogWindow::OnSysCommand(WPARAM command)
     const auto item = static_cast<int>(command & kSystemCommandBits);
     if (std::ranges::find(m_windowMenuCommands, item) == m_windowMenuCommands.end())
         return false; // move, minimise, close: the system's own handling
-    m_events.WindowMenuChosen(static_cast<int>(command));
+    m_events.WindowMenuChosen(item);
     return true;
 }
 
