@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -16,7 +17,7 @@ using namespace ui::efficiency;
 TEST(EfficiencyInputGroups, EachGroupServesRowsAndOwnsItsControlsAndFields)
 {
     std::set<int> controls;
-    std::set<Field> fields;
+    std::vector<Field> fields; // pointers to members have no order
     for (int group = 0; group < kGroupCount; ++group) {
         const InputGroup& input = kGroups[group];
         EXPECT_FALSE(input.rows.empty()) << group;
@@ -27,8 +28,10 @@ TEST(EfficiencyInputGroups, EachGroupServesRowsAndOwnsItsControlsAndFields)
         }
         for (int control : input.controls)
             EXPECT_TRUE(controls.insert(control).second) << "control " << control << " is in two groups";
-        for (Field field : input.fields)
-            EXPECT_TRUE(fields.insert(field).second) << "a field of group " << group << " is in two groups";
+        for (Field field : input.fields) {
+            EXPECT_EQ(std::count(fields.begin(), fields.end(), field), 0) << "a field of group " << group << " is in two groups";
+            fields.push_back(field);
+        }
     }
 }
 
