@@ -88,7 +88,7 @@ TEST_P(AttackPower, RefreshFactorsThenCompute)
 }
 
 INSTANTIATE_TEST_SUITE_P(AttackPowerModel, AttackPower, ::testing::ValuesIn(kAttackCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST(AttackPowerModel, StartsWithTheFactorsOfTheFirstJobAndWeapon)
 {

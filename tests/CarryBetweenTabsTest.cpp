@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -16,6 +17,12 @@ struct IntoEfficiencyCase {
     bool attackCarried;
     bool statPercentCarried;
 };
+
+// A failing case is named in the test's output instead of shown as bytes.
+void PrintTo(const IntoEfficiencyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class IntoEfficiency : public ::testing::TestWithParam<IntoEfficiencyCase> {};
 
@@ -61,13 +68,18 @@ INSTANTIATE_TEST_SUITE_P(
                       IntoEfficiencyCase{"AttackOnly", 1, -100, true, false},
                       IntoEfficiencyCase{"StatPercentOnly", -5, 1, false, true},
                       IntoEfficiencyCase{"LargestResults", std::numeric_limits<int>::max(), 20265900, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 struct IntoAttackCase {
     const char* name;
     double critRate; // valid from 0 to 100
     bool carried;
 };
+
+void PrintTo(const IntoAttackCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class IntoAttack : public ::testing::TestWithParam<IntoAttackCase> {};
 
@@ -94,6 +106,6 @@ INSTANTIATE_TEST_SUITE_P(CarryBetweenTabs, IntoAttack,
                          ::testing::Values(IntoAttackCase{"Valid", 100, true},
                                            IntoAttackCase{"CritRateAboveItsRange", 100.5, false},
                                            IntoAttackCase{"CritRateBelowItsRange", -1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 } // namespace

@@ -131,7 +131,7 @@ TEST_P(Equivalences, MatchToTheLastBit)
 }
 
 INSTANTIATE_TEST_SUITE_P(StatEfficiencyModel, Equivalences, ::testing::ValuesIn(kEquivalenceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST(StatEfficiencyModel, DefenseFactorZeroGivesTheDefaultNan)
 {
@@ -224,7 +224,7 @@ TEST_P(Validity, FollowsTheInclusiveRanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(StatEfficiencyModel, Validity, ::testing::ValuesIn(kValidityCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST(StatEfficiencyModel, ComputedBounds)
 {

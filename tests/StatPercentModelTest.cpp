@@ -65,7 +65,7 @@ TEST_P(StatPercent, ComputesTheRoundedUpPercent)
 }
 
 INSTANTIATE_TEST_SUITE_P(StatPercentModel, StatPercent, ::testing::ValuesIn(kStatPercentCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST(StatPercentModel, StartValues)
 {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -26,6 +27,12 @@ struct FitCase {
     TextStyle expected;
     int smallestPixelSize = 6;
 };
+
+// A failing case is named in the test's output instead of shown as bytes.
+void PrintTo(const FitCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class Fitting : public ::testing::TestWithParam<FitCase> {};
 
@@ -55,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // With no smaller size allowed, the tightest spacing is no answer
                       // either: the label keeps its font and goes over more lines.
                       FitCase{"NoSmallerSizeAllowed", 100, {}, 12}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST(TextFitting, MeasuresEachStyleOnceAndStopsAtTheFirstFit)
 {

@@ -19,17 +19,34 @@ namespace {
 
 using DataEntry = MainWindowTest;
 
+// Qt's own message box, with the program's caption, its icon and a button
+// in Korean, for a bad entry and for the "?" note.
 TEST_F(DataEntry, MessageBoxIsTheProgramsOwn)
 {
+    struct Case {
+        const char* what;
+        int button;
+        int icon;
+        QString text;
+    };
+    const Case cases[] = {
+        {"a bad entry", res::IDC_EFF_CALCULATE, QMessageBox::Warning, "숫자를 입력하십시오."},
+        {"the note", res::IDC_EFF_HELP, QMessageBox::Information,
+         "스탯퍼 미적용 주스탯 종류\n1. 아케인심볼\n2. 하이퍼스탯\n3. 유니온 대원 효과\n4. 어빌리티"},
+    };
     Type(Edit(Efficiency(), 1036), "abc");
-    ModalWatcher watcher;
-    Efficiency().UpdateData(true);
-    ASSERT_EQ(watcher.Shown().size(), 1u);
-    const ShownModal& box = watcher.Shown()[0];
-    EXPECT_EQ(box.title, "모아셈");
-    EXPECT_EQ(box.icon, QMessageBox::Warning);
-    EXPECT_EQ(box.buttons, QStringList({"확인"}));
-    EXPECT_EQ(box.text, "숫자를 입력하십시오.");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModalWatcher watcher;
+        Click(Button(Efficiency(), c.button));
+        ASSERT_EQ(watcher.Shown().size(), 1u);
+        const ShownModal& box = watcher.Shown()[0];
+        EXPECT_EQ(box.objectName, "QMessageBox");
+        EXPECT_EQ(box.title, "모아셈");
+        EXPECT_EQ(box.icon, c.icon);
+        EXPECT_EQ(box.buttons, QStringList({"확인"}));
+        EXPECT_EQ(box.text, c.text);
+    }
 }
 
 TEST_F(DataEntry, WritingLeavesABoxThatAlreadyShowsTheValue)

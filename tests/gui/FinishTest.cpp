@@ -1,7 +1,8 @@
 // What a user meets beyond the figures: pages that leave the tab names
 // visible, results shown whole, the keyboard reaching every control, names
-// for screen readers, Qt's own texts in Korean, the job list's size and the
-// window menu from anywhere in the window.
+// for screen readers (the option boxes with their rows among them), Qt's own
+// texts in Korean, the job list's size and the window menu from anywhere in
+// the window.
 #include "GuiTestSupport.h"
 
 #include "res/ResourceIds.h"
@@ -142,6 +143,39 @@ TEST_F(Finish, ScreenReadersHearPagesButtonsAndTheAboutIcon)
     }
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(icon)->text(QAccessible::Name), "모아셈 아이콘");
+}
+
+// Each option box is announced with its row as it reads: the equation and
+// the current result, from the start, after a Calculate and after an
+// uncheck; each result label by its text.
+TEST_F(Finish, ScreenReadersHearEachOptionWithItsRow)
+{
+    const char* const equations[] = {"공(마력) +1 =",  "주스탯 +1% =",   "크리댐 +1% =",   "주스탯 +1% =",
+                                     "공(마력) +1% =", "공(마력) +1% =", "공(마력) +1% =", "보공 +1% ="};
+    const auto expectRows = [&](const QStringList& results) {
+        for (int row = 0; row < 8; ++row) {
+            SCOPED_TRACE(row);
+            const QString spoken = QString::fromUtf8(equations[row]) + " " + results[row];
+            QCheckBox* box = CheckBox(Efficiency(), res::IDC_OPTION_FIRST + row);
+            EXPECT_EQ(box->accessibleName(), spoken);
+            QAccessibleInterface* boxInterface = QAccessible::queryAccessibleInterface(box);
+            ASSERT_NE(boxInterface, nullptr);
+            EXPECT_EQ(boxInterface->text(QAccessible::Name), spoken);
+
+            QAccessibleInterface* result =
+                QAccessible::queryAccessibleInterface(Label(Efficiency(), res::IDC_RESULT_FIRST + row));
+            ASSERT_NE(result, nullptr);
+            EXPECT_EQ(result->text(QAccessible::Name), results[row]);
+        }
+    };
+    expectRows({"주스탯 +0.00000", "주스탯 +0.00000", "주스탯 +0.00000%", "공(마력) +0.00000", "주스탯 +0.00000%",
+                "보공 +0.00000%", "방무 +0.00000%", "공(마력) +0.00000"});
+    Click(Button(Efficiency(), res::IDC_EFF_CALCULATE));
+    expectRows({"주스탯 +10.25000", "주스탯 +10.00000", "주스탯 +0.75926%", "공(마력) +0.97561", "주스탯 +1.02500%",
+                "보공 +1.00000%", "방무 +0.66667%", "공(마력) +1.00000"});
+    Click(CheckBox(Efficiency(), res::IDC_OPTION_FIRST + 1));
+    expectRows({"주스탯 +10.25000", "주스탯 +0.00000", "주스탯 +0.75926%", "공(마력) +0.97561", "주스탯 +1.02500%",
+                "보공 +1.00000%", "방무 +0.66667%", "공(마력) +1.00000"});
 }
 
 TEST_F(Finish, QtsOwnTextsAreKorean)

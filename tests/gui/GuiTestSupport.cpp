@@ -149,21 +149,5 @@ void PressKey(QWidget* window, Qt::Key key)
     QTest::keyClick(target, key);
 }
 
-QStringList EditTexts(const ui::Dialog& dialog, std::initializer_list<int> ids)
-{
-    QStringList texts;
-    for (int id : ids)
-        texts << Edit(dialog, id)->text();
-    return texts;
-}
-
-QStringList ComboItems(const QComboBox* combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
 } // namespace guitest
 

@@ -104,7 +104,4 @@ void Pick(QComboBox* combo, const QString& item);
 // Presses a key on the widget that has the focus in `window`.
 void PressKey(QWidget* window, Qt::Key key);
 
-QStringList EditTexts(const ui::Dialog& dialog, std::initializer_list<int> ids);
-QStringList ComboItems(const QComboBox* combo);
-
 } // namespace guitest

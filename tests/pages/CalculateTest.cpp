@@ -1,118 +1,161 @@
-// A Calculate on each page, from what the user typed or picked to the result
-// labels, with the worked examples of each calculator.
+// A Calculate on each page, from what the user typed, picked or unchecked to
+// the result labels and what the boxes show then, with the worked examples
+// of each calculator.
 #include "PageTest.h"
 
 #include "res/ResourceIds.h"
 
-#include <utility>
+#include <ostream>
 
 namespace pagetest {
 namespace {
-
-using Entry = std::pair<int, std::string>; // a control and what the user puts in it
 
 struct CalculateCase {
     const char* name;
     int tab;
     std::vector<Entry> typed;
     std::vector<Entry> picked;
-    int calculateButton;
-    std::vector<Entry> labels; // what the result labels then read
+    std::vector<int> clicked; // option boxes, after the typing and picking
+    Texts results; // what the result labels then read
+    Texts edits;   // and the edit boxes
 };
 
+// A failing case is named in the test's output instead of shown as bytes.
+void PrintTo(const CalculateCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
+// The first page's start figures but one.
+Texts EfficiencyStartWith(std::size_t place, const std::string& text)
+{
+    Texts texts = kEfficiencyStart;
+    texts[place] = text;
+    return texts;
+}
+
+const Texts kTwoRowsUnchecked{"주스탯 +10.25000", "주스탯 +0.00000", "주스탯 +0.75926%", "공(마력) +0.97561",
+                              "주스탯 +1.02500%", "보공 +0.00000%",  "방무 +0.66667%",   "공(마력) +1.00000"};
+
 const CalculateCase kCases[] = {
-    {"EfficiencyAtStart",
+    {"EfficiencyAtStart", 0, {}, {}, {}, kEfficiencyStartResults, kEfficiencyStart},
+    {"EfficiencyWithFiguresOfItsOwn",
      0,
+     Entries(kEfficiencyEdits, kEfficiencyOwnFigures),
      {},
      {},
-     res::IDC_EFF_CALCULATE,
-     {{1008, "주스탯 +10.25000"},
-      {1009, "주스탯 +10.00000"},
-      {1010, "주스탯 +0.75926%"},
-      {1011, "공(마력) +0.97561"},
-      {1012, "주스탯 +1.02500%"},
-      {1013, "보공 +1.00000%"},
-      {1014, "방무 +0.66667%"},
-      {1015, "공(마력) +1.00000"}}},
-    {"EfficiencyWithFullIgnoreDefence", 0, {{1045, "100"}}, {}, res::IDC_EFF_CALCULATE, {{1014, "방무 +inf%"}}},
+     kEfficiencyOwnResults,
+     kEfficiencyOwnFigures},
+    {"EfficiencyWithFullIgnoreDefence",
+     0,
+     {{1045, "100"}},
+     {},
+     {},
+     {"주스탯 +10.25000", "주스탯 +10.00000", "주스탯 +0.75926%", "공(마력) +0.97561", "주스탯 +1.02500%",
+      "보공 +1.00000%", "방무 +inf%", "공(마력) +1.00000"},
+     EfficiencyStartWith(10, "100")},
     {"EfficiencyWhereEveryTrialIsZeroOverZero",
      0,
      {{1044, "100"}, {1045, "0"}},
      {},
-     res::IDC_EFF_CALCULATE,
-     {{1008, "주스탯 +-nan(ind)"},
-      {1009, "주스탯 +-nan(ind)"},
-      {1010, "주스탯 +-nan(ind)%"},
-      {1011, "공(마력) +-nan(ind)"},
-      {1012, "주스탯 +-nan(ind)%"},
-      {1013, "보공 +-nan(ind)%"},
-      {1014, "방무 +0.00000%"},
-      {1015, "공(마력) +-nan(ind)"}}},
-    {"AttackAtStart", 1, {}, {}, res::IDC_ATK_CALCULATE, {{res::IDC_ATK_RESULT, "계산된 공격력(마력) : 92"}}},
-    {"StatPercentAtStart", 2, {}, {}, res::IDC_STAT_CALCULATE, {{res::IDC_STAT_RESULT, "계산된 스탯퍼 수치 : 200%"}}},
-    {"StatPercentWithSixteen",
-     2,
      {},
+     {"주스탯 +-nan(ind)", "주스탯 +-nan(ind)", "주스탯 +-nan(ind)%", "공(마력) +-nan(ind)", "주스탯 +-nan(ind)%",
+      "보공 +-nan(ind)%", "방무 +0.00000%", "공(마력) +-nan(ind)"},
+     {"100", "0", "0", "1000", "0", "100", "100", "0", "0", "100", "0"}},
+    // The boxes are written again from what was read, in the fields' form.
+    {"EfficiencyBoxesRewrittenFromWhatWasRead",
+     0,
+     {{1035, "50abc"}, {1036, " 20"}, {1038, "1e3"}, {1043, "1.50"}, {1044, "+250"}},
+     {},
+     {},
+     {"주스탯 +10.25000", "주스탯 +10.00000", "주스탯 +0.40196%", "공(마력) +0.97561", "주스탯 +1.02500%",
+      "보공 +1.01500%", "방무 +1.00000%", "공(마력) +0.98522"},
+     {"50", "20", "0", "1000", "0", "100", "100", "0", "1.5", "250", "80"}},
+    {"EfficiencyWithTwoRowsUnchecked", 0, {}, {}, {1001, 1005}, kTwoRowsUnchecked, kEfficiencyStart},
+    {"EfficiencyWithEveryRowUnchecked",
+     0,
+     Entries(kEfficiencyEdits, kEfficiencyOwnFigures),
+     {},
+     {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007},
+     kEfficiencyNoResults,
+     kEfficiencyStart},
+    {"AttackAtStart", 1, {}, {}, {}, {"계산된 공격력(마력) : 92"}, kAttackStart},
+    // 5000 / 4100 * 100 through the weapon's and the job's factors, rounded
+    // up: 1.2 and 1.0833 for the hero's sword, 1.0 and 1.2 for the bishop's
+    // staff.
+    {"AttackOfAHeroWithAOneHandedSword",
+     1,
+     {},
+     {{res::IDC_JOB, "히어로"}, {res::IDC_WEAPON, "한손검"}},
+     {},
+     {"계산된 공격력(마력) : 94"},
+     kAttackStart},
+    {"AttackOfABishopWithAStaff",
+     1,
+     {},
+     {{res::IDC_JOB, "비숍"}, {res::IDC_WEAPON, "스태프"}},
+     {},
+     {"계산된 공격력(마력) : 102"},
+     kAttackStart},
+    // The leading numbers are read, and the boxes keep what was typed.
+    {"AttackFromLeadingNumbers",
+     1,
+     {{1035, "5000abc"}, {1036, "1e3"}},
+     {},
+     {},
+     {"계산된 공격력(마력) : 92"},
+     {"5000abc", "1e3", "100", "0", "0", "0"}},
+    {"StatPercentAtStart", 2, {}, {}, {}, {"계산된 스탯퍼 수치 : 200%"}, kStatPercentStart},
+    // 450 / 160 * 100 - 100 = 181.25, rounded up.
+    {"StatPercentWithSixteen", 2, {}, {{res::IDC_SKILL, "16"}}, {}, {"계산된 스탯퍼 수치 : 182%"}, kStatPercentStart},
+    {"StatPercentWithNoRise", 2, {{1037, "10000"}}, {}, {}, {"계산된 스탯퍼 수치 : -100%"}, {"1000", "10000", "10000"}},
+    // 33 / 30 * 100 - 100 is a little above 10.
+    {"StatPercentRoundedUpFromJustAboveTen",
+     2,
+     {{1035, "200"}, {1037, "10033"}},
+     {},
+     {},
+     {"계산된 스탯퍼 수치 : 11%"},
+     {"200", "10000", "10033"}},
+    {"StatPercentWithTheLowestFigures",
+     2,
+     {{1035, "5"}, {1036, "5"}, {1037, "6"}},
      {{res::IDC_SKILL, "16"}},
-     res::IDC_STAT_CALCULATE,
-     {{res::IDC_STAT_RESULT, "계산된 스탯퍼 수치 : 182%"}}},
-    {"StatPercentWithNoRise",
-     2,
-     {{1037, "10000"}},
      {},
-     res::IDC_STAT_CALCULATE,
-     {{res::IDC_STAT_RESULT, "계산된 스탯퍼 수치 : -100%"}}},
+     {"계산된 스탯퍼 수치 : 25%"},
+     {"5", "5", "6"}},
+    // 450 / (20 * 15 / 100) * 100 - 100, and the box keeps what was typed.
+    {"StatPercentFromALeadingNumber",
+     2,
+     {{1035, "20abc"}},
+     {},
+     {},
+     {"계산된 스탯퍼 수치 : 14900%"},
+     {"20abc", "10000", "10450"}},
 };
 
-class Calculate : public PageTest, public ::testing::WithParamInterface<CalculateCase> {
-protected:
-    ui::Dialog& PageOf(int tab)
-    {
-        ui::Dialog* pages[] = {&Efficiency(), &Attack(), &StatPercent()};
-        return *pages[tab];
-    }
-};
+class Calculate : public PageTest, public ::testing::WithParamInterface<CalculateCase> {};
 
 TEST_P(Calculate, ShowsTheResult)
 {
     const CalculateCase& test = GetParam();
-    ui::Dialog& page = PageOf(test.tab);
+    ui::Dialog& page = Page(test.tab);
     if (test.tab != 0)
         ChooseTab(test.tab);
     for (const auto& [id, text] : test.typed)
         User().Type(page, id, text);
     for (const auto& [id, item] : test.picked)
         User().Pick(page, id, item);
-    User().Click(page, test.calculateButton);
+    for (int box : test.clicked)
+        User().Click(page, box);
+    User().Click(page, kPages[test.tab].calculate);
 
-    for (const auto& [id, text] : test.labels)
-        EXPECT_EQ(page.GetItemText(id), text) << "label " << id;
+    EXPECT_EQ(TextsOf(page, kPages[test.tab].results), test.results);
+    EXPECT_EQ(TextsOf(page, kPages[test.tab].edits), test.edits);
     EXPECT_TRUE(Messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, Calculate, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-using CalculateOnce = PageTest;
-
-TEST_F(CalculateOnce, LeavesTheEfficiencyInputsAsTheyWere)
-{
-    User().Type(Efficiency(), 1038, "1e3");
-    User().Click(Efficiency(), res::IDC_EFF_CALCULATE);
-    Texts expected = kEfficiencyStart;
-    expected[3] = "1000"; // read as a number and written back as one
-    EXPECT_EQ(TextsOf(Efficiency(), kEfficiencyEdits), expected);
-}
-
-TEST_F(CalculateOnce, WithEveryOptionUncheckedGivesZeros)
-{
-    for (int box = 1000; box <= 1007; ++box)
-        User().Click(Efficiency(), box);
-    User().Click(Efficiency(), res::IDC_EFF_CALCULATE);
-    EXPECT_EQ(TextsOf(Efficiency(), {1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015}),
-              Texts({"주스탯 +0.00000", "주스탯 +0.00000", "주스탯 +0.00000%", "공(마력) +0.00000", "주스탯 +0.00000%",
-                     "보공 +0.00000%", "방무 +0.00000%", "공(마력) +0.00000"}));
-}
+INSTANTIATE_TEST_SUITE_P(Pages, Calculate, ::testing::ValuesIn(kCases), ::testing::PrintToStringParamName());
 
 // A weapon's factor, and the job factor that goes with it, count from the
 // next Calculate on.
@@ -123,6 +166,11 @@ struct WeaponCase {
     std::string weapon;
     std::string after;
 };
+
+void PrintTo(const WeaponCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
 
 class AnotherWeapon : public PageTest, public ::testing::WithParamInterface<WeaponCase> {};
 
@@ -150,13 +198,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  "계산된 공격력(마력) : 82"},
                       WeaponCase{"HeroTakesTheOneHandedAxe", "히어로", "계산된 공격력(마력) : 85", "한손도끼",
                                  "계산된 공격력(마력) : 94"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
+
+// The skill's percent is taken at once, but worked with from the next
+// Calculate on.
+using CalculateOnce = PageTest;
 
 TEST_F(CalculateOnce, AnotherSkillPercentCountsFromTheNextCalculate)
 {
     ChooseTab(2);
     User().Click(StatPercent(), res::IDC_STAT_CALCULATE);
     User().Pick(StatPercent(), res::IDC_SKILL, "16");
+    EXPECT_EQ(StatPercent().m_skillPercent, 16);
     EXPECT_EQ(StatPercent().GetItemText(res::IDC_STAT_RESULT), "계산된 스탯퍼 수치 : 200%");
     User().Click(StatPercent(), res::IDC_STAT_CALCULATE);
     EXPECT_EQ(StatPercent().GetItemText(res::IDC_STAT_RESULT), "계산된 스탯퍼 수치 : 182%");

@@ -6,12 +6,10 @@
 
 #include <cmath>
 #include <limits>
-#include <utility>
+#include <ostream>
 
 namespace pagetest {
 namespace {
-
-using Entry = std::pair<int, std::string>;
 
 enum class Action { Calculate, PickJob, PickJobByKeyboard, PickSkill, PickSkillByKeyboard };
 
@@ -43,7 +41,7 @@ const PickAction* PickOf(Action action)
 struct BadEntryCase {
     const char* name;
     int tab;
-    std::vector<Entry> typed;
+    std::vector<Entry> typed; // after a Calculate on the start figures
     Action action;
     std::string message;
     int focusedEdit;
@@ -51,18 +49,39 @@ struct BadEntryCase {
     // whole; a Calculate on the first page rewrites a box that held no number.
     bool wholeTextSelected;
     Texts editsAfter;
+    Texts resultsAfter;
 };
 
+// A failing case is named in the test's output instead of shown as bytes.
+void PrintTo(const BadEntryCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
+// A figure of the attack page that the calculator refuses: it gives no
+// result, and the box keeps what was typed.
+BadEntryCase RefusedAttackFigure(const char* name, int edit, const char* text, const char* message)
+{
+    Texts edits = kAttackStart;
+    edits[static_cast<std::size_t>(edit - res::IDC_ATK_STAT_ATTACK)] = text;
+    return {name, 1, {{edit, text}}, Action::Calculate, message, edit, true, edits, {"계산된 공격력(마력) : 0"}};
+}
+
 const BadEntryCase kCases[] = {
+    // Critical damage keeps its value, and the boxes after it are not read:
+    // the results are those of the start figures.
     {"NoNumber",
      0,
-     {{1036, "abc"}},
+     {{1036, "abc"}, {1043, "50"}},
      Action::Calculate,
      kNotANumber,
      1036,
      false,
-     kEfficiencyStart},
-    {"EmptyBox", 0, {{1040, ""}}, Action::Calculate, kNotANumber, 1040, false, kEfficiencyStart},
+     kEfficiencyStart,
+     kEfficiencyStartResults},
+    {"EmptyBox", 0, {{1040, ""}}, Action::Calculate, kNotANumber, 1040, false, kEfficiencyStart, kEfficiencyStartResults},
+    // A number out of range stays in its field and fails the calculator's
+    // check.
     {"AboveTheRange",
      0,
      {{1035, "101"}},
@@ -70,7 +89,8 @@ const BadEntryCase kCases[] = {
      "0에서 100 사이의 숫자를 입력하십시오.",
      1035,
      true,
-     {"101", "0", "0", "1000", "0", "100", "100", "0", "0", "300", "80"}},
+     {"101", "0", "0", "1000", "0", "100", "100", "0", "0", "300", "80"},
+     kEfficiencyNoResults},
     {"LaterBoxesLoseWhatWasTyped",
      0,
      {{1036, "300"}, {1043, "50"}},
@@ -78,7 +98,49 @@ const BadEntryCase kCases[] = {
      "0에서 200 사이의 숫자를 입력하십시오.",
      1036,
      true,
-     {"100", "300", "0", "1000", "0", "100", "100", "0", "0", "300", "80"}},
+     {"100", "300", "0", "1000", "0", "100", "100", "0", "0", "300", "80"},
+     kEfficiencyNoResults},
+    {"MainStatPercentAboveTheRange",
+     0,
+     {{1037, "1001"}, {1042, "20"}},
+     Action::Calculate,
+     "0에서 1000 사이의 숫자를 입력하십시오.",
+     1037,
+     true,
+     {"100", "0", "1001", "1000", "0", "100", "100", "0", "0", "300", "80"},
+     kEfficiencyNoResults},
+    // The calculator takes a total attack of 0, which the box refuses: every
+    // gain but one is 0 / 0.
+    {"NoTotalAttack",
+     0,
+     {{1041, "0"}, {1043, "50"}},
+     Action::Calculate,
+     "1에서 10000 사이의 숫자를 입력하십시오.",
+     1041,
+     true,
+     {"100", "0", "0", "1000", "0", "100", "0", "0", "0", "300", "80"},
+     {"주스탯 +inf", "주스탯 +-nan(ind)", "주스탯 +-nan(ind)%", "공(마력) +0.00000", "주스탯 +-nan(ind)%",
+      "보공 +-nan(ind)%", "방무 +-nan(ind)%", "공(마력) +0.00000"}},
+    // The calculator takes a main stat of 0 too: 5000 / 100 / 1.34 * 100,
+    // rounded up.
+    {"NoMainStatForTheAttack",
+     1,
+     {{1036, "0"}},
+     Action::Calculate,
+     "1에서 150000 사이의 숫자를 입력하십시오.",
+     1036,
+     true,
+     {"5000", "0", "100", "0", "0", "0"},
+     {"계산된 공격력(마력) : 3732"}},
+    // The attack calculator refuses figures beyond what its boxes take.
+    RefusedAttackFigure("NoStatAttack", 1035, "0", "1에서 99999999 사이의 숫자를 입력하십시오."),
+    RefusedAttackFigure("StatAttackAboveTheRange", 1035, "100000000", "1에서 99999999 사이의 숫자를 입력하십시오."),
+    RefusedAttackFigure("AttackMainStatAboveTheRange", 1036, "150001", "1에서 150000 사이의 숫자를 입력하십시오."),
+    RefusedAttackFigure("SubStatAboveTheRange", 1037, "20001", "1에서 20000 사이의 숫자를 입력하십시오."),
+    RefusedAttackFigure("DamagePercentAboveTheRange", 1038, "600", "0에서 500 사이의 숫자를 입력하십시오."),
+    RefusedAttackFigure("FinalDamagePercentBelowTheRange", 1039, "-1", "0에서 500 사이의 숫자를 입력하십시오."),
+    RefusedAttackFigure("AttackPercentJustAboveTheRange", 1040, "500.5", "0에서 500 사이의 숫자를 입력하십시오."),
+    // A pick works nothing out: the result stays.
     {"JobChangeWithNoMainStat",
      1,
      {{1036, "0"}},
@@ -86,7 +148,8 @@ const BadEntryCase kCases[] = {
      "1에서 150000 사이의 숫자를 입력하십시오.",
      1036,
      true,
-     {"5000", "0", "100", "0", "0", "0"}},
+     {"5000", "0", "100", "0", "0", "0"},
+     {"계산된 공격력(마력) : 92"}},
     {"JobChangeByKeyboardWithNoMainStat",
      1,
      {{1036, "0"}},
@@ -94,7 +157,8 @@ const BadEntryCase kCases[] = {
      "1에서 150000 사이의 숫자를 입력하십시오.",
      1036,
      true,
-     {"5000", "0", "100", "0", "0", "0"}},
+     {"5000", "0", "100", "0", "0", "0"},
+     {"계산된 공격력(마력) : 92"}},
     {"SkillChangeBelowTheApRange",
      2,
      {{1035, "4"}},
@@ -102,7 +166,8 @@ const BadEntryCase kCases[] = {
      "5에서 2000 사이의 숫자를 입력하십시오.",
      1035,
      true,
-     {"4", "10000", "10450"}},
+     {"4", "10000", "10450"},
+     {"계산된 스탯퍼 수치 : 200%"}},
     {"SkillChangeByKeyboardBelowTheApRange",
      2,
      {{1035, "4"}},
@@ -110,7 +175,17 @@ const BadEntryCase kCases[] = {
      "5에서 2000 사이의 숫자를 입력하십시오.",
      1035,
      true,
-     {"4", "10000", "10450"}},
+     {"4", "10000", "10450"},
+     {"계산된 스탯퍼 수치 : 200%"}},
+    {"ApStatAboveTheRange",
+     2,
+     {{1035, "2001"}},
+     Action::Calculate,
+     "5에서 2000 사이의 숫자를 입력하십시오.",
+     1035,
+     true,
+     {"2001", "10000", "10450"},
+     {"계산된 스탯퍼 수치 : 0%"}},
     {"StatBeforeBelowTheApStat",
      2,
      {{1036, "500"}},
@@ -118,34 +193,40 @@ const BadEntryCase kCases[] = {
      "1000에서 150000 사이의 숫자를 입력하십시오.",
      1036,
      true,
-     {"1000", "500", "10450"}},
+     {"1000", "500", "10450"},
+     {"계산된 스탯퍼 수치 : 0%"}},
+    // The stat before keeps its value, so the figures are still valid.
+    {"StatBeforeIsNoNumber",
+     2,
+     {{1036, "x"}},
+     Action::Calculate,
+     kNotANumber,
+     1036,
+     true,
+     {"1000", "x", "10450"},
+     {"계산된 스탯퍼 수치 : 200%"}},
 };
 
 class BadEntry : public PageTest, public ::testing::WithParamInterface<BadEntryCase> {
 protected:
-    ui::Dialog& PageOf(int tab)
-    {
-        ui::Dialog* pages[] = {&Efficiency(), &Attack(), &StatPercent()};
-        return *pages[tab];
-    }
-
     void Do(ui::Dialog& page, Action action)
     {
         if (const PickAction* pick = PickOf(action)) {
             User().Pick(page, pick->comboId, pick->item, pick->how);
             return;
         }
-        const int buttons[] = {res::IDC_EFF_CALCULATE, res::IDC_ATK_CALCULATE, res::IDC_STAT_CALCULATE};
-        User().Click(page, buttons[GetParam().tab]);
+        User().Click(page, kPages[GetParam().tab].calculate);
     }
 };
 
 TEST_P(BadEntry, IsReportedAndGetsTheFocus)
 {
     const BadEntryCase& test = GetParam();
-    ui::Dialog& page = PageOf(test.tab);
+    ui::Dialog& page = Page(test.tab);
     if (test.tab != 0)
         ChooseTab(test.tab);
+    User().Click(page, kPages[test.tab].calculate);
+    ASSERT_TRUE(Messages().empty());
     for (const auto& [id, text] : test.typed)
         User().Type(page, id, text);
     Do(page, test.action);
@@ -164,8 +245,8 @@ TEST_P(BadEntry, IsReportedAndGetsTheFocus)
         EXPECT_EQ(focus.selectionStart, 0);
         EXPECT_EQ(focus.selectionEnd, static_cast<int>(page.GetItemText(test.focusedEdit).size()));
     }
-    const std::initializer_list<int> edits[] = {kEfficiencyEdits, kAttackEdits, kStatPercentEdits};
-    EXPECT_EQ(TextsOf(page, edits[test.tab]), test.editsAfter);
+    EXPECT_EQ(TextsOf(page, kPages[test.tab].edits), test.editsAfter);
+    EXPECT_EQ(TextsOf(page, kPages[test.tab].results), test.resultsAfter);
     // The box took the keys from the list, which closed on the item picked.
     if (const PickAction* pick = PickOf(test.action)) {
         EXPECT_FALSE(User().IsListOpen(page, pick->comboId));
@@ -174,8 +255,7 @@ TEST_P(BadEntry, IsReportedAndGetsTheFocus)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, BadEntry, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, BadEntry, ::testing::ValuesIn(kCases), ::testing::PrintToStringParamName());
 
 // How a box's text is read into its field when Calculate takes the figures
 // in: the leading number, the range checks with their messages, NaN and
@@ -188,6 +268,11 @@ struct ReadingCase {
     double CQuorinDlg::*field;
     double expected; // NaN: the field must hold NaN
 };
+
+void PrintTo(const ReadingCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
 
 const ReadingCase kReadingCases[] = {
     {"TrailingTextIgnored", {{res::IDC_CRIT_RATE, "12abc"}}, {}, &CQuorinDlg::m_critRate, 12},
@@ -257,7 +342,7 @@ TEST_P(ReadingABox, FollowsTheNumberRules)
 }
 
 INSTANTIATE_TEST_SUITE_P(DataEntry, ReadingABox, ::testing::ValuesIn(kReadingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 using DataEntry = PageTest;
 
@@ -275,30 +360,6 @@ TEST_F(DataEntry, WritesFieldsWithFifteenDigits)
     EXPECT_EQ(TextsOf(Efficiency(), {res::IDC_IGNORE_DEFENSE, res::IDC_MONSTER_DEFENSE, res::IDC_CRIT_DAMAGE,
                                      res::IDC_BOSS_DAMAGE, res::IDC_MAIN_STAT_PERCENT}),
               Texts({"66.6666666666667", "1e+20", "0.1", "-inf", "-nan(ind)"}));
-}
-
-TEST_F(DataEntry, LeadingNumberIsReadWithoutComplaint)
-{
-    User().Type(Efficiency(), 1041, "12abc");
-    User().Click(Efficiency(), res::IDC_EFF_CALCULATE);
-    EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(Efficiency().GetItemText(1041), "12");
-}
-
-TEST_F(DataEntry, CalculateGoesOnWithWhatItCouldRead)
-{
-    // Critical damage keeps its previous value, so the results are those of
-    // the start values.
-    User().Type(Efficiency(), 1036, "abc");
-    User().Click(Efficiency(), res::IDC_EFF_CALCULATE);
-    EXPECT_EQ(Messages(), Texts({kNotANumber}));
-    EXPECT_EQ(Efficiency().GetItemText(1008), "주스탯 +10.25000");
-
-    // A number out of range stays in its field and fails the validity check.
-    User().Type(Efficiency(), 1035, "101");
-    User().Click(Efficiency(), res::IDC_EFF_CALCULATE);
-    EXPECT_EQ(Messages(), Texts({"0에서 100 사이의 숫자를 입력하십시오."}));
-    EXPECT_EQ(Efficiency().GetItemText(1008), "주스탯 +0.00000");
 }
 
 TEST_F(DataEntry, JobChangeRefillsTheWeaponsAfterAReport)
@@ -330,8 +391,25 @@ TEST_F(DataEntry, SkillChangeIsTakenAfterAReport)
     EXPECT_EQ(StatPercent().GetItemText(res::IDC_STAT_RESULT), "계산된 스탯퍼 수치 : 0%");
 }
 
+// A figure mended after a report gives the result again.
+TEST_F(DataEntry, MendedFigureBringsTheResultBack)
+{
+    ChooseTab(1);
+    User().Type(Attack(), res::IDC_ATK_DAMAGE_PERCENT, "600");
+    User().Click(Attack(), res::IDC_ATK_CALCULATE);
+    ASSERT_EQ(Messages(), Texts({"0에서 500 사이의 숫자를 입력하십시오."}));
+    ASSERT_EQ(Attack().GetItemText(res::IDC_ATK_RESULT), "계산된 공격력(마력) : 0");
+    User().Type(Attack(), res::IDC_ATK_DAMAGE_PERCENT, "0");
+    User().Click(Attack(), res::IDC_ATK_CALCULATE);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Attack().GetItemText(res::IDC_ATK_RESULT), "계산된 공격력(마력) : 92");
+}
+
+// The note reads nothing and writes nothing: a figure typed but not
+// calculated stays in its box, and out of its field.
 TEST_F(DataEntry, HelpButtonExplainsInputFive)
 {
+    User().Type(Efficiency(), res::IDC_MAIN_STAT, "4321");
     User().Click(Efficiency(), res::IDC_EFF_HELP);
     const std::vector<ShownWindow> shown = Shown();
     ASSERT_EQ(shown.size(), 1u);
@@ -339,7 +417,12 @@ TEST_F(DataEntry, HelpButtonExplainsInputFive)
     EXPECT_EQ(shown[0].caption, "모아셈");
     EXPECT_EQ(shown[0].text, "스탯퍼 미적용 주스탯 종류\n1. 아케인심볼\n2. 하이퍼스탯\n3. 유니온 대원 효과\n4. 어빌리티");
     EXPECT_EQ(shown[0].icon, ui::MessageIcon::Information);
-    EXPECT_EQ(TextsOf(Efficiency(), kEfficiencyEdits), kEfficiencyStart);
+    EXPECT_EQ(TextsOf(Efficiency(), kEfficiencyEdits),
+              Texts({"100", "0", "0", "4321", "0", "100", "100", "0", "0", "300", "80"}));
+    EXPECT_EQ(Efficiency().m_mainStat, 1000);
+    EXPECT_EQ(TextsOf(Efficiency(), kEfficiencyResults), kEfficiencyNoResults);
+    for (int box = 1000; box <= 1007; ++box)
+        EXPECT_TRUE(Efficiency().IsChecked(box)) << "box " << box;
 }
 
 } // namespace

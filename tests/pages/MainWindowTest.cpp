@@ -4,6 +4,8 @@
 
 #include "res/ResourceIds.h"
 
+#include <ostream>
+
 namespace pagetest {
 namespace {
 
@@ -36,18 +38,42 @@ TEST_F(MainWindow, AttackResultAndItsStatsGoToTheFirstTab)
     User().Type(Attack(), 1037, "200");
     User().Type(Attack(), 1040, "10");
     User().Click(Attack(), res::IDC_ATK_CALCULATE);
-    const std::string result = std::to_string(Attack().m_attackResult);
-    ASSERT_GT(Attack().m_attackResult, 0);
+    // 5000 / 8200 / 1.1 / 1.34 * 100, rounded up.
+    ASSERT_EQ(Attack().GetItemText(res::IDC_ATK_RESULT), "계산된 공격력(마력) : 42");
 
     ChooseTab(0);
-    EXPECT_EQ(TextsOf(Efficiency(), {1038, 1040, 1041, 1042}), Texts({"2000", "200", result, "10"}));
+    EXPECT_EQ(TextsOf(Efficiency(), {1038, 1040, 1041, 1042}), Texts({"2000", "200", "42", "10"}));
 
     // Every later showing copies them again, over whatever the page held.
     User().Type(Efficiency(), 1041, "777");
     User().Click(Efficiency(), res::IDC_EFF_CALCULATE);
     ChooseTab(2);
     ChooseTab(0);
-    EXPECT_EQ(Efficiency().GetItemText(1041), result);
+    EXPECT_EQ(Efficiency().GetItemText(1041), "42");
+}
+
+// Figures worked out on the other two tabs are worked with on the first.
+TEST_F(MainWindow, FiguresFromTheOtherTabsAreCalculatedOnTheFirst)
+{
+    ChooseTab(2);
+    User().Type(StatPercent(), res::IDC_STAT_AFTER, "10600"); // 600 / 150 * 100 - 100 = 300
+    User().Click(StatPercent(), res::IDC_STAT_CALCULATE);
+    ChooseTab(1);
+    for (const auto& [id, text] : Entries(kAttackEdits, {"30000", "4000", "500", "20", "10", "15"}))
+        User().Type(Attack(), id, text);
+    User().Click(Attack(), res::IDC_ATK_CALCULATE);
+    // 30000 / 16500 / 1.2 / 1.1 / 1.15 / 1.34 * 100, rounded up.
+    ASSERT_EQ(Attack().GetItemText(res::IDC_ATK_RESULT), "계산된 공격력(마력) : 90");
+
+    ChooseTab(0);
+    EXPECT_EQ(TextsOf(Efficiency(), kEfficiencyEdits),
+              Texts({"100", "0", "300", "4000", "0", "500", "90", "15", "0", "300", "80"}));
+    User().Click(Efficiency(), res::IDC_EFF_CALCULATE);
+    // Worked out by the formulas of tests/reference/make_reference_tables.py.
+    EXPECT_EQ(TextsOf(Efficiency(), kEfficiencyResults),
+              Texts({"주스탯 +11.45833", "주스탯 +2.50000", "주스탯 +3.05556%", "공(마력) +0.21818", "주스탯 +3.58696%",
+                     "보공 +0.86957%", "방무 +0.57971%", "공(마력) +0.90000"}));
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(MainWindow, PositiveStatPercentGoesToTheFirstTab)
@@ -65,6 +91,11 @@ struct NoResultCase {
     Texts messages;
     std::string label;
 };
+
+void PrintTo(const NoResultCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
 
 class NoStatPercentResult : public PageTest, public ::testing::WithParamInterface<NoResultCase> {};
 
@@ -87,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NoResultCase{"NoRise", "10000", {}, "계산된 스탯퍼 수치 : -100%"},
                       NoResultCase{"BelowTheStatBefore", "9999", {"10000에서 152000 사이의 숫자를 입력하십시오."},
                                    "계산된 스탯퍼 수치 : 0%"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(MainWindow, FirstTabStatsGoToTheAttackTabWhenValid)
 {
@@ -174,13 +205,17 @@ struct FocusedButtonCase {
     std::string result;
 };
 
+void PrintTo(const FocusedButtonCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
 class EnterOnAFocusedButton : public PageTest, public ::testing::WithParamInterface<FocusedButtonCase> {};
 
 TEST_P(EnterOnAFocusedButton, PressesIt)
 {
     const FocusedButtonCase& test = GetParam();
-    ui::Dialog* pages[] = {&Efficiency(), &Attack(), &StatPercent()};
-    ui::Dialog& page = *pages[test.tab];
+    ui::Dialog& page = Page(test.tab);
     if (test.tab != 0)
         ChooseTab(test.tab);
     User().Type(page, test.lastEdit, page.GetItemText(test.lastEdit));
@@ -198,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         "계산된 공격력(마력) : 92"},
                       FocusedButtonCase{"StatPercent", 2, res::IDC_STAT_AFTER, res::IDC_STAT_RESULT,
                                         "계산된 스탯퍼 수치 : 200%"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 // A push button that a click focused takes Enter as one that Tab reached:
 // after its About box closes, Enter opens it again.
@@ -219,6 +254,11 @@ struct ShortcutCase {
     Keys keys;
     int tabAfter; // from tab 1
 };
+
+void PrintTo(const ShortcutCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
 
 class TabShortcut : public PageTest, public ::testing::WithParamInterface<ShortcutCase> {};
 
@@ -254,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, TabShortcut,
                                            ShortcutCase{"CtrlShiftTab", Keys::CtrlShiftTab, 0},
                                            ShortcutCase{"CtrlPageDown", Keys::CtrlPageDown, 2},
                                            ShortcutCase{"CtrlPageUp", Keys::CtrlPageUp, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 // Enter and Escape on any page close nothing, hide nothing and work nothing
 // out, whether the focus is in an edit box or on a list.
@@ -265,31 +305,34 @@ struct KeyCase {
     Keys key;
 };
 
+void PrintTo(const KeyCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
 class StayOpen : public PageTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(StayOpen, KeyChangesNothing)
 {
     const KeyCase& test = GetParam();
-    ui::Dialog* pages[] = {&Efficiency(), &Attack(), &StatPercent()};
-    ui::Dialog& page = *pages[test.tab];
-    const int results[] = {1008, res::IDC_ATK_RESULT, res::IDC_STAT_RESULT};
-    const std::initializer_list<int> edits[] = {kEfficiencyEdits, kAttackEdits, kStatPercentEdits};
+    ui::Dialog& page = Page(test.tab);
+    const PageControls& controls = kPages[test.tab];
     if (test.tab != 0)
         ChooseTab(test.tab);
     User().Type(page, 1036, "1234"); // typed, not taken in
     if (test.focusedControl != 1036) // a click on the list, which changes nothing
         User().Pick(page, test.focusedControl, SelectedItem(page, test.focusedControl));
     ASSERT_EQ(User().Focus().controlId, test.focusedControl);
-    const Texts typed = TextsOf(page, edits[test.tab]);
-    const std::string result = page.GetItemText(results[test.tab]);
+    const Texts typed = TextsOf(page, controls.edits);
+    const Texts results = TextsOf(page, controls.results);
 
     User().Press(test.key);
 
     EXPECT_TRUE(Main().IsWindowVisible());
     EXPECT_TRUE(page.IsWindowVisible());
     EXPECT_EQ(Main().TabGetCurSel(res::IDC_TAB), test.tab);
-    EXPECT_EQ(TextsOf(page, edits[test.tab]), typed);
-    EXPECT_EQ(page.GetItemText(results[test.tab]), result);
+    EXPECT_EQ(TextsOf(page, controls.edits), typed);
+    EXPECT_EQ(TextsOf(page, controls.results), results);
     EXPECT_EQ(User().Focus().controlId, test.focusedControl);
     EXPECT_TRUE(Messages().empty());
 }
@@ -301,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, StayOpen,
                                            KeyCase{"EscapeOnTheJobList", 1, res::IDC_JOB, Keys::Escape},
                                            KeyCase{"EnterOnTheSkillList", 2, res::IDC_SKILL, Keys::Enter},
                                            KeyCase{"EscapeInAStatPercentBox", 2, 1036, Keys::Escape}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 // Escape on a dropped-down list closes the list and keeps its selection;
 // the window and the page stay as they were.
@@ -312,13 +355,17 @@ struct OpenListCase {
     std::string item; // picked before the list is dropped down
 };
 
+void PrintTo(const OpenListCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
 class OpenList : public PageTest, public ::testing::WithParamInterface<OpenListCase> {};
 
 TEST_P(OpenList, EscapeClosesTheListAndKeepsTheSelection)
 {
     const OpenListCase& test = GetParam();
-    ui::Dialog* pages[] = {&Efficiency(), &Attack(), &StatPercent()};
-    ui::Dialog& page = *pages[test.tab];
+    ui::Dialog& page = Page(test.tab);
     ChooseTab(test.tab);
     User().Pick(page, test.comboId, test.item);
     User().OpenList(page, test.comboId);
@@ -342,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, OpenList,
                          ::testing::Values(OpenListCase{"Job", 1, res::IDC_JOB, "히어로"},
                                            OpenListCase{"Weapon", 1, res::IDC_WEAPON, "대검"},
                                            OpenListCase{"Skill", 2, res::IDC_SKILL, "16"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(MainWindow, WindowMenuEndsWithTheAboutItem)
 {
@@ -369,23 +416,25 @@ struct AboutCase {
     CloseBy closeBy;
 };
 
+void PrintTo(const AboutCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
 class AboutBox : public PageTest, public ::testing::WithParamInterface<AboutCase> {};
 
 TEST_P(AboutBox, OpensFromThePageAndClosesLeavingItAsItWas)
 {
     const AboutCase& test = GetParam();
-    ui::Dialog* pages[] = {&Efficiency(), &Attack(), &StatPercent()};
-    ui::Dialog& page = *pages[test.tab];
-    const int calculate[] = {res::IDC_EFF_CALCULATE, res::IDC_ATK_CALCULATE, res::IDC_STAT_CALCULATE};
-    const int results[] = {1008, res::IDC_ATK_RESULT, res::IDC_STAT_RESULT};
-    const std::initializer_list<int> edits[] = {kEfficiencyEdits, kAttackEdits, kStatPercentEdits};
+    ui::Dialog& page = Page(test.tab);
+    const PageControls& controls = kPages[test.tab];
     if (test.tab != 0)
         ChooseTab(test.tab);
     User().Type(page, 1035, "7");
-    User().Click(page, calculate[test.tab]);
+    User().Click(page, controls.calculate);
     ASSERT_TRUE(Messages().empty());
-    const Texts inputs = TextsOf(page, edits[test.tab]);
-    const std::string result = page.GetItemText(results[test.tab]);
+    const Texts inputs = TextsOf(page, controls.edits);
+    const Texts results = TextsOf(page, controls.results);
 
     User().CloseAboutBoxesBy(test.closeBy);
     User().Click(page, test.button);
@@ -396,8 +445,8 @@ TEST_P(AboutBox, OpensFromThePageAndClosesLeavingItAsItWas)
     EXPECT_EQ(shown[0].caption, "모아셈 정보");
     EXPECT_TRUE(shown[0].closedAsAsked);
     EXPECT_TRUE(page.IsWindowVisible());
-    EXPECT_EQ(TextsOf(page, edits[test.tab]), inputs);
-    EXPECT_EQ(page.GetItemText(results[test.tab]), result);
+    EXPECT_EQ(TextsOf(page, controls.edits), inputs);
+    EXPECT_EQ(TextsOf(page, controls.results), results);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -405,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AboutCase{"EfficiencyClosedByOk", 0, res::IDC_EFF_ABOUT, CloseBy::OkButton},
                       AboutCase{"AttackClosedByEscape", 1, res::IDC_ATK_ABOUT, CloseBy::EscapeKey},
                       AboutCase{"StatPercentClosedByEnter", 2, res::IDC_STAT_ABOUT, CloseBy::EnterKey}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace pagetest

@@ -46,6 +46,18 @@ Texts TextsOf(const ui::Dialog& dialog, std::initializer_list<int> ids)
     return texts;
 }
 
+std::vector<Entry> Entries(std::initializer_list<int> ids, const Texts& texts)
+{
+    std::vector<Entry> entries;
+    auto text = texts.begin();
+    for (int id : ids) {
+        if (text == texts.end())
+            break;
+        entries.emplace_back(id, *text++);
+    }
+    return entries;
+}
+
 Texts ComboItems(const ui::Dialog& dialog, int comboId)
 {
     Texts items;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <ostream>
 
 namespace pagetest {
 namespace {
@@ -30,9 +31,7 @@ TEST_F(StartState, EditBoxesShowTheStartValues)
 
 TEST_F(StartState, ResultLabelsShowNoResult)
 {
-    EXPECT_EQ(TextsOf(Efficiency(), {1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015}),
-              Texts({"주스탯 +0.00000", "주스탯 +0.00000", "주스탯 +0.00000%", "공(마력) +0.00000", "주스탯 +0.00000%",
-                     "보공 +0.00000%", "방무 +0.00000%", "공(마력) +0.00000"}));
+    EXPECT_EQ(TextsOf(Efficiency(), kEfficiencyResults), kEfficiencyNoResults);
     EXPECT_EQ(Attack().GetItemText(res::IDC_ATK_RESULT), "계산된 공격력(마력) : 0");
     EXPECT_EQ(StatPercent().GetItemText(res::IDC_STAT_RESULT), "계산된 스탯퍼 수치 : 0%");
 }
@@ -48,6 +47,7 @@ TEST_F(StartState, EveryOptionBoxIsCheckedAndEveryInputEnabled)
 TEST_F(StartState, ListsShowTheFirstItems)
 {
     EXPECT_EQ(Attack().ComboCount(res::IDC_JOB), 38);
+    EXPECT_EQ(Attack().ComboGetCurSel(res::IDC_JOB), 0);
     EXPECT_EQ(SelectedItem(Attack(), res::IDC_JOB), "제로");
     EXPECT_EQ(ComboItems(Attack(), res::IDC_WEAPON), Texts({"태도", "대검"}));
     EXPECT_EQ(SelectedItem(Attack(), res::IDC_WEAPON), "태도");
@@ -64,14 +64,19 @@ struct TabOrderCase {
     std::vector<int> order;
 };
 
+// A failing case is named in the test's output instead of shown as bytes.
+void PrintTo(const TabOrderCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
 class TabOrder : public PageTest, public ::testing::WithParamInterface<TabOrderCase> {};
 
 TEST_P(TabOrder, FollowsTheTemplateAndShowsTheFocus)
 {
     const TabOrderCase& page = GetParam();
     ChooseTab(page.tab);
-    ui::Dialog* pages[] = {&Efficiency(), &Attack(), &StatPercent()};
-    ui::Dialog& dialog = *pages[page.tab];
+    ui::Dialog& dialog = Page(page.tab);
     // Every control as it looks without the focus.
     std::map<int, std::vector<std::uint32_t>> unfocused;
     for (int id : page.order)
@@ -100,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, TabOrder,
                                            TabOrderCase{"Attack", 1, {1050, 1051, 1035, 1036, 1037, 1038, 1039, 1040,
                                                                       1052, 1053}},
                                            TabOrderCase{"StatPercent", 2, {1124, 1035, 1036, 1037, 1126, 1127}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace pagetest

@@ -2,6 +2,7 @@
 
 #include "ui/dialog/Dialog.h"
 #include "ui/dialog/DialogWindow.h"
+#include "ui/fake/UserInput.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,7 +22,10 @@
 // returns once they are closed.
 namespace pagetest {
 
-enum class Keys { Tab, ShiftTab, Space, Escape, Enter, CtrlTab, CtrlShiftTab, CtrlPageDown, CtrlPageUp };
+// The keys a user presses: one list for every driver, the in-memory
+// backend's own, which its driver hands on as they are and the others turn
+// into their toolkit's keys.
+using Keys = ui::fake::KeyStroke;
 
 // How the driver closes a message box or an About box that an action opens:
 // its OK button, or Escape or Enter on it.
@@ -98,6 +102,8 @@ public:
     std::vector<ShownWindow> TakeShown() { return std::exchange(m_shown, {}); }
 
 protected:
+    template <class Window> friend class ModalWatch;
+
     // The drivers record here what they saw; a const action may show a box too.
     mutable std::vector<ShownWindow> m_shown;
     CloseBy m_closeMessageBy = CloseBy::OkButton;

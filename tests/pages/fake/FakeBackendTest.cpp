@@ -9,6 +9,8 @@
 #include "ui/fake/FakeWindow.h"
 #include "ui/fake/UserInput.h"
 
+#include <ostream>
+
 namespace pagetest {
 namespace {
 
@@ -77,7 +79,18 @@ constexpr ui::ControlTemplate kListControls[] = {
 constexpr ui::DialogTemplate kListDialog{
     .id = 9001, .className = "ListDialog", .caption = "목록", .width = 80, .height = 40, .controls = kListControls};
 
-class OpenListOnAPlainDialog : public ::testing::TestWithParam<KeyStroke> {};
+struct ListKeyCase {
+    const char* name;
+    KeyStroke key;
+};
+
+// A failing case is named in the test's output instead of shown as a number.
+void PrintTo(const ListKeyCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
+class OpenListOnAPlainDialog : public ::testing::TestWithParam<ListKeyCase> {};
 
 TEST_P(OpenListOnAPlainDialog, TakesTheKeyThatWouldEndTheDialog)
 {
@@ -88,17 +101,18 @@ TEST_P(OpenListOnAPlainDialog, TakesTheKeyThatWouldEndTheDialog)
     ASSERT_TRUE(ui::fake::Pick(window, kListId, 1));
     ASSERT_TRUE(ui::fake::OpenList(window, kListId));
 
-    ui::fake::Press(GetParam());
+    ui::fake::Press(GetParam().key);
     EXPECT_FALSE(window.Item(kListId)->listOpen);
     EXPECT_EQ(dialog.ComboGetCurSel(kListId), 1);
     EXPECT_TRUE(dialog.IsWindowVisible());
 
-    ui::fake::Press(GetParam()); // with the list closed, the dialog's own meaning
+    ui::fake::Press(GetParam().key); // with the list closed, the dialog's own meaning
     EXPECT_FALSE(dialog.IsWindowVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, OpenListOnAPlainDialog, ::testing::Values(KeyStroke::Escape, KeyStroke::Enter),
-                         [](const auto& info) { return info.param == KeyStroke::Escape ? "Escape" : "Enter"; });
+INSTANTIATE_TEST_SUITE_P(Keys, OpenListOnAPlainDialog,
+                         ::testing::Values(ListKeyCase{"Escape", KeyStroke::Escape}, ListKeyCase{"Enter", KeyStroke::Enter}),
+                         ::testing::PrintToStringParamName());
 
 // The fake's fixed font measures each ASCII character 7 pixels wide and any
 // other 12, so the longer results need the letters closer or a smaller size
@@ -108,6 +122,11 @@ struct FittingCase {
     Texts shown; // set in this order
     ui::TextStyle style;
 };
+
+void PrintTo(const FittingCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
 
 class LabelFitting : public PageTest, public ::testing::WithParamInterface<FittingCase> {};
 
@@ -127,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FittingCase{"Closer", {"계산된 공격력(마력) : 1234567890"}, {.letterSpacing = -1.4}},
                       FittingCase{"Smaller", {"계산된 공격력(마력) : 123456789012345"}, {.pixelSize = 8}},
                       FittingCase{"BackToPlain", {"계산된 공격력(마력) : 123456789012345", "계산된 공격력(마력) : 92"}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(FakeBackend, LongCaptionIsFittedWhenThePageIsMade)
 {

@@ -21,31 +21,6 @@ using ui::fake::FakeControl;
 using ui::fake::FakeWindow;
 using ui::fake::KeyStroke;
 
-ui::fake::KeyStroke StrokeOf(Keys keys)
-{
-    switch (keys) {
-    case Keys::Tab:
-        return KeyStroke::Tab;
-    case Keys::ShiftTab:
-        return KeyStroke::ShiftTab;
-    case Keys::Space:
-        return KeyStroke::Space;
-    case Keys::Escape:
-        return KeyStroke::Escape;
-    case Keys::Enter:
-        return KeyStroke::Enter;
-    case Keys::CtrlTab:
-        return KeyStroke::CtrlTab;
-    case Keys::CtrlShiftTab:
-        return KeyStroke::CtrlShiftTab;
-    case Keys::CtrlPageDown:
-        return KeyStroke::CtrlPageDown;
-    case Keys::CtrlPageUp:
-        return KeyStroke::CtrlPageUp;
-    }
-    return KeyStroke::Tab;
-}
-
 const FakeControl* ControlOf(const ui::Dialog& dialog, int controlId)
 {
     const FakeControl* control = ui::fake::WindowOf(dialog).Item(controlId);
@@ -113,7 +88,7 @@ public:
             ADD_FAILURE() << "No control has the focus to take the keys";
             return;
         }
-        ui::fake::Press(StrokeOf(keys));
+        ui::fake::Press(keys);
     }
 
     void ChooseWindowMenuItem(ui::Dialog& window, int command) override

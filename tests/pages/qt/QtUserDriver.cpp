@@ -3,7 +3,7 @@
 // number). Modal windows are watched from a timer, which the nested event
 // loops of message boxes, menus and the About box run while an action waits
 // for them to close.
-#include "../UserDriver.h"
+#include "../ModalWatch.h"
 
 #include "ui/qt/QtDialogWindow.h"
 #include "ui/qt/TabControl.h"
@@ -119,9 +119,12 @@ template <class Widget> Widget* Reachable(const ui::Dialog& dialog, int controlI
     return control;
 }
 
-class QtUserDriver final : public UserDriver {
+using Modals = ModalWatch<QPointer<QWidget>>;
+
+class QtUserDriver final : public UserDriver, private Modals::Toolkit {
 public:
     QtUserDriver()
+        : m_modals(*this, *this, kTicksToClose)
     {
         m_watch.setInterval(kWatchIntervalMs);
         QObject::connect(&m_watch, &QTimer::timeout, [this] { Watch(); });
@@ -310,12 +313,6 @@ public:
     }
 
 private:
-    struct Watched {
-        QPointer<QWidget> window;
-        std::size_t record;
-        int ticks = 0;
-    };
-
     static void PressOn(QWidget* target, Keys keys)
     {
         switch (keys) {
@@ -400,7 +397,7 @@ private:
         action();
         Settle();
         m_watch.stop();
-        m_watched.clear();
+        m_modals.Forget();
     }
 
     void Watch()
@@ -410,22 +407,8 @@ private:
             return;
         }
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        auto found = std::find_if(m_watched.begin(), m_watched.end(),
-                                  [modal](const Watched& watched) { return watched.window == modal; });
-        if (found == m_watched.end()) {
-            m_watched.push_back({modal, m_shown.size()});
-            m_shown.push_back(Describe(modal));
-            found = std::prev(m_watched.end());
-        }
-        if (found->ticks++ == 0) {
-            Close(modal);
-        } else if (found->ticks > kTicksToClose) {
-            m_shown[found->record].closedAsAsked = false;
-            modal->close();
-            found->ticks = 1;
-        }
+        if (modal && modal->isVisible())
+            m_modals.Look(modal);
     }
 
     void AnswerMenu(QMenu* menu)
@@ -445,7 +428,7 @@ private:
         QTest::keyClick(menu, Qt::Key_Escape);
     }
 
-    static ShownWindow Describe(QWidget* modal)
+    ShownWindow Describe(const QPointer<QWidget>& modal) const override
     {
         ShownWindow shown;
         shown.caption = Utf8(modal->windowTitle());
@@ -462,35 +445,23 @@ private:
         return shown;
     }
 
-    // As a user would, the way the test asked for: by the OK button, or by
-    // Escape or Enter on what has the focus in the window.
-    void Close(QWidget* modal) const
+    void Close(const QPointer<QWidget>& modal, CloseBy how) const override
     {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        const bool about = modal->objectName() == QLatin1String("CAboutDlg");
-        if (!box && !about) {
-            modal->close();
-            return;
-        }
-        QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
-        switch (box ? m_closeMessageBy : m_closeAboutBy) {
-        case CloseBy::OkButton: {
+        if (how == CloseBy::OkButton) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
             QAbstractButton* ok = box ? box->buttons().value(0) : modal->findChild<QPushButton*>(QStringLiteral("ctl1"));
             if (ok)
                 QTest::mouseClick(ok, Qt::LeftButton);
             return;
         }
-        case CloseBy::EscapeKey:
-            QTest::keyClick(target, Qt::Key_Escape);
-            return;
-        case CloseBy::EnterKey:
-            QTest::keyClick(target, Qt::Key_Return);
-            return;
-        }
+        QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal.data();
+        QTest::keyClick(target, how == CloseBy::EscapeKey ? Qt::Key_Escape : Qt::Key_Return);
     }
 
+    void CloseOtherwise(const QPointer<QWidget>& modal) const override { modal->close(); }
+
     QTimer m_watch;
-    std::vector<Watched> m_watched;
+    Modals m_modals;
     std::optional<int> m_menuCommand;
     mutable bool m_readMenu = false;
     mutable std::vector<std::string> m_menuItems;

@@ -105,6 +105,7 @@ TEST_P(ExtendedTemplate, CarriesTheFontAndEveryControl)
 
 INSTANTIATE_TEST_SUITE_P(Templates, ExtendedTemplate,
                          ::testing::Values(res::IDD_EFFICIENCY, res::IDD_ATTACK, res::IDD_MAIN, res::IDD_ABOUTBOX,
-                                           res::IDD_STAT_PERCENT));
+                                           res::IDD_STAT_PERCENT),
+                         [](const auto& info) { return std::string(res::DialogTemplateOf(info.param).className); });
 
 } // namespace

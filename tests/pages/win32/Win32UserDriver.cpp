@@ -2,7 +2,7 @@
 // mouse and keyboard would bring about. Modal windows are watched from a
 // thread timer, which the modal loops of message boxes and of the About box
 // dispatch while an action waits for them to close.
-#include "../UserDriver.h"
+#include "../ModalWatch.h"
 #include "OtherProcess.h"
 
 #include "res/ResourceIds.h"
@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include <map>
 #include <string>
 
 namespace pagetest {
@@ -149,9 +148,15 @@ POINT CenterOnScreen(HWND window, RECT rect)
     return center;
 }
 
-class Win32UserDriver final : public UserDriver {
+using Modals = ModalWatch<HWND>;
+
+class Win32UserDriver final : public UserDriver, private Modals::Toolkit {
 public:
-    Win32UserDriver() { s_active = this; }
+    Win32UserDriver()
+        : m_modals(*this, *this, kTicksToClose)
+    {
+        s_active = this;
+    }
     ~Win32UserDriver() override { s_active = nullptr; }
 
     void Settle() override
@@ -367,11 +372,6 @@ public:
     }
 
 private:
-    struct Watched {
-        std::size_t record; // its entry in m_shown
-        int ticks = 0;
-    };
-
     // The control, when a user could click it.
     static HWND Clickable(const ui::Dialog& dialog, int controlId)
     {
@@ -477,7 +477,7 @@ private:
         action();
         Settle();
         KillTimer(nullptr, timer);
-        m_watched.clear();
+        m_modals.Forget();
     }
 
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
@@ -504,27 +504,14 @@ private:
     {
         HWND modal = nullptr;
         EnumThreadWindows(GetCurrentThreadId(), &FindModal, reinterpret_cast<LPARAM>(&modal));
-        if (!modal)
-            return;
-        const Win32DialogWindow* ours = Win32DialogWindow::FromHandle(modal);
-        auto [entry, isNew] = m_watched.try_emplace(modal, Watched{m_shown.size()});
-        if (isNew)
-            m_shown.push_back(Describe(modal, ours));
-        Watched& watched = entry->second;
-        if (watched.ticks++ == 0) {
-            Close(modal, ours);
-        } else if (watched.ticks > kTicksToClose) {
-            m_shown[watched.record].closedAsAsked = false;
-            PostMessageW(modal, WM_CLOSE, 0, 0);
-            watched.ticks = 1;
-        }
+        m_modals.Look(modal);
     }
 
-    static ShownWindow Describe(HWND modal, const Win32DialogWindow* ours)
+    ShownWindow Describe(const HWND& modal) const override
     {
         ShownWindow shown;
         shown.caption = TextOf(modal);
-        if (ours) {
+        if (Win32DialogWindow::FromHandle(modal)) {
             shown.kind = ShownWindow::Kind::AboutBox;
         } else if (GetDlgItem(modal, kMessageTextId)) {
             shown.kind = ShownWindow::Kind::MessageBox;
@@ -534,12 +521,10 @@ private:
         return shown;
     }
 
-    // As a user would, the way the test asked for: by the OK button, or by
-    // Escape or Enter on what has the focus in the window, taken by the
+    // Escape and Enter go to what has the focus in the window, taken by the
     // window's own message loop.
-    void Close(HWND modal, const Win32DialogWindow* ours) const
+    void Close(const HWND& modal, CloseBy how) const override
     {
-        const CloseBy how = ours ? m_closeAboutBy : m_closeMessageBy;
         if (how != CloseBy::OkButton) {
             HWND focused = GetFocus();
             if (!focused || GetAncestor(focused, GA_ROOT) != modal)
@@ -550,11 +535,13 @@ private:
         if (HWND ok = GetDlgItem(modal, IDOK))
             SendMessageW(ok, BM_CLICK, 0, 0);
         else
-            PostMessageW(modal, WM_CLOSE, 0, 0);
+            CloseOtherwise(modal);
     }
 
+    void CloseOtherwise(const HWND& modal) const override { PostMessageW(modal, WM_CLOSE, 0, 0); }
+
     static inline Win32UserDriver* s_active = nullptr;
-    std::map<HWND, Watched> m_watched;
+    Modals m_modals;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -21,6 +22,12 @@ struct FailureCase {
     const char* how; // the probe's command line
     std::string dialogClass;
 };
+
+// A failing case is named in the test's output instead of shown as bytes.
+void PrintTo(const FailureCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
 
 class WindowFailure : public ::testing::TestWithParam<FailureCase> {
 protected:
@@ -55,6 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
     Probe, WindowFailure,
     ::testing::Values(FailureCase{"RefusedByTheDialogManager", "page-without-parent", "CQuorinDlg"},
                       FailureCase{"PageInAWindowNeverMade", "page-in-unmade-window", "CQuorinDlg"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 } // namespace

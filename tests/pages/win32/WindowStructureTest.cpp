@@ -14,6 +14,7 @@
 #include <objbase.h>
 #include <oleacc.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -232,6 +233,12 @@ struct NameCase {
     std::string accessibleName;
 };
 
+// A failing case is named in the test's output instead of shown as bytes.
+void PrintTo(const NameCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
 class AccessibleName : public PageTest, public ::testing::WithParamInterface<NameCase> {
 protected:
     void SetUp() override { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
@@ -252,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"WeaponListAfterTheJobList", 1, res::IDC_WEAPON, "2. 사용 무기 :"},
                       NameCase{"SkillList", 2, res::IDC_SKILL, "1. 메용 스킬 수치(%) :"},
                       NameCase{"HelpButton", 0, res::IDC_EFF_HELP, "스탯퍼 미적용 주스탯 도움말"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 // A screen reader announces each page by its tab's name, and the About box's
 // icon by a name in words.
