@@ -47,7 +47,7 @@ WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 w
 WEB_FONT_PACKAGES=(fonts-nanum fonttools python3-fonttools python3-brotli python3-munkres)
 # What the web edition's browser tests and benchmark add: Debian's Chromium.
 WEB_TEST_PACKAGES=(chromium)
-# What building the web edition takes (scripts/build-web.sh): Debian's
+# What building the web edition takes (scripts/web/build.sh): Debian's
 # emscripten with its prebuilt libraries, the native compiler of the number
 # differential's native side (emscripten's clang-14 brings no c++ command),
 # GoogleTest's sources for the tests in WebAssembly, and the font test's

@@ -14,7 +14,7 @@ mkdir -p docs
 QT_QPA_PLATFORM=offscreen build/release/quorin_pictures docs
 
 ensure_packages "${WEB_BUILD_PACKAGES[@]}"
-QUORIN_WEB_NODE=$(scripts/web-node-modules.sh)
+QUORIN_WEB_NODE=$(scripts/web/node-modules.sh)
 export QUORIN_WEB_NODE NODE_PATH=/usr/share/nodejs
 cmake --preset web >/dev/null
 cmake --build --preset web --target quorin_first_frame --parallel "$(nproc)"

@@ -3,7 +3,7 @@
 // at two device pixels each), on the first tab after a Calculate.
 // Usage: node tools/phone-pictures.mjs SITE-FOLDER DOCS-FOLDER
 import { join } from "node:path";
-import { PHONES, controlOf, launch, openSite, serve } from "../tests/web/harness.mjs";
+import { PHONES, controlOf, launch, openSite, serve } from "../scripts/web/browser.mjs";
 
 const [site, docs] = process.argv.slice(2);
 if (!site || !docs) {

@@ -6,15 +6,15 @@
 // Usage: node bench/web/audit.mjs SITE-FOLDER [RUNS]   (build/web, 1)
 // RUNS is the number of Lighthouse runs of each form; with more than one it
 // prints their medians and ranges. Lighthouse and axe-core come from
-// scripts/web-node-modules.sh audit (build/web-audit-node/, or the folder
-// $QUORIN_WEB_AUDIT_NODE names), puppeteer-core from scripts/web-node-modules.sh.
+// scripts/web/node-modules.sh audit (build/web-audit-node/, or the folder
+// $QUORIN_WEB_AUDIT_NODE names), puppeteer-core from scripts/web/node-modules.sh.
 import { spawn } from "node:child_process";
 import { mkdir, mkdtemp, readFile, rm, stat, writeFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { cpus, loadavg, tmpdir } from "node:os";
 import { join, relative } from "node:path";
 import { fileURLToPath } from "node:url";
-import { launch, serve, waitFor } from "../../tests/web/harness.mjs";
+import { launch, serve, waitFor } from "../../scripts/web/browser.mjs";
 
 const CHROMIUM = "/usr/bin/chromium";
 const CHROME_FLAGS = [
@@ -74,7 +74,7 @@ try {
   lighthouseCli = join(lighthousePackage, "../cli/index.js");
   axeSource = await readFile(auditRequire.resolve("axe-core/axe.min.js"), "utf8");
 } catch (error) {
-  fail(`Lighthouse and axe-core are not in ${auditFolder}: run scripts/web-node-modules.sh audit first (${error.message})`);
+  fail(`Lighthouse and axe-core are not in ${auditFolder}: run scripts/web/node-modules.sh audit first (${error.message})`);
 }
 
 const median = (values) => {
@@ -212,14 +212,6 @@ async function axe(browser, url, viewport) {
   }
 }
 
-// The harness's stop() chains on the server's close(), which returns nothing
-// on Node 18; there the server still closes once its connections end.
-async function stop(server) {
-  await server.stop().catch((error) => {
-    if (!(error instanceof TypeError)) throw error;
-  });
-}
-
 const loadBefore = loadavg()[0];
 const site = await serve(folder, { subPath: "/some/path/" });
 const scratch = await mkdtemp(join(tmpdir(), "quorin-audit-"));
@@ -246,7 +238,7 @@ try {
   failure = error;
 } finally {
   await rm(scratch, { recursive: true, force: true });
-  await stop(site);
+  await site.stop();
 }
 if (failure) fail(failure.stack ?? failure.message);
 const loadAfter = loadavg()[0];

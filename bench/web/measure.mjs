@@ -11,7 +11,7 @@ import { cpus, loadavg, tmpdir } from "node:os";
 import { join, relative } from "node:path";
 import { fileURLToPath } from "node:url";
 import { brotliCompressSync, constants } from "node:zlib";
-import { launch, serve, transferredBytes, typeInto } from "../../tests/web/harness.mjs";
+import { launch, serve, transferredBytes, typeInto } from "../../scripts/web/browser.mjs";
 
 const GOALS = { paint: 1.15, usable: 1.5, firstVisitKB: 64, firstVisitLimitKB: 80, clickMs: 1 };
 const RATES = [1, 4];
@@ -134,14 +134,6 @@ const brotliSize = (bytes) =>
     params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
   }).length;
 
-// The harness's stop() chains on the server's close(), which returns nothing
-// on Node 18; there the server still closes once its connections end.
-async function stop(server) {
-  await server.stop().catch((error) => {
-    if (!(error instanceof TypeError)) throw error;
-  });
-}
-
 // The floor: bench/web/static/index.html with the program's font file beside it.
 const floorFolder = await mkdtemp(join(tmpdir(), "quorin-floor-"));
 await cp(join(repo, "bench/web/static/index.html"), join(floorFolder, "index.html"));
@@ -183,8 +175,8 @@ try {
   }
 } finally {
   await browser.close();
-  await stop(site);
-  await stop(floor);
+  await site.stop();
+  await floor.stop();
   await rm(floorFolder, { recursive: true, force: true });
 }
 const loadAfter = loadavg()[0];

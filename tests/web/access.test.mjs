@@ -8,18 +8,13 @@ import {
   PAGES,
   TAB_LIST,
   TAB_NAMES,
-  checkRun,
-  clickTab,
   controlOf,
-  expect,
   launch,
   openSite,
   restart,
   serve,
-  textOf,
-  typeAsUser,
-  waitForFocus,
-} from "./harness.mjs";
+} from "../../scripts/web/browser.mjs";
+import { checkRun, clickTab, expect, textOf, typeAsUser, waitForFocus } from "./harness.mjs";
 
 const CALCULATE = [1046, 1052, 1126];
 const ABOUT = [1047, 1053, 1127];

@@ -1,11 +1,12 @@
 // The page's first frame, the main window and its first page as markup
-// that the program adopts (scripts/web-first-frame.mjs, ui/web/dom/): once
+// that the program adopts (scripts/web/first-frame.mjs, ui/web/dom/): once
 // the program runs, the page is element for element the one the program
 // makes on a page without a first frame; nothing on it moves when it comes
 // alive; before, it takes no input, and then it does at once. On a desktop
 // and on a phone alike.
 // Usage: node tests/web/first-frame.test.mjs SITE-FOLDER   (e.g. build/web)
-import { PHONES, checkRun, controlOf, expect, launch, serve, textOf, waitFor } from "./harness.mjs";
+import { PHONES, controlOf, launch, serve, waitFor } from "../../scripts/web/browser.mjs";
+import { checkRun, expect, textOf } from "./harness.mjs";
 
 const SIZES = [
   ["a desktop", { width: 1280, height: 720, deviceScaleFactor: 1 }],

@@ -1,7 +1,8 @@
 // What the layout tests of the site share: the faults of the page shown
 // (controls over one another or outside their page, texts wider than their
 // box), and the long results with the way to bring each about.
-import { MESSAGE_BOX, TAB_LIST, controlOf, enter, expect } from "./harness.mjs";
+import { MESSAGE_BOX, TAB_LIST, controlOf } from "../../scripts/web/browser.mjs";
+import { enter, expect } from "./harness.mjs";
 
 // What is wrong with the layout of the page shown: controls over one
 // another or outside their page, texts wider than their box, the page

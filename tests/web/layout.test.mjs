@@ -10,7 +10,8 @@
 // twice the resolution), so the page lays itself out again as it would.
 // A page scale factor (pinch zoom) would only magnify the same layout.
 // Usage: node tests/web/layout.test.mjs SITE-FOLDER   (e.g. build/web)
-import { TAB_NAMES, checkRun, clickTab, controlOf, expect, launch, openSite, serve, textOf } from "./harness.mjs";
+import { TAB_NAMES, controlOf, launch, openSite, serve } from "../../scripts/web/browser.mjs";
+import { checkRun, clickTab, expect, textOf } from "./harness.mjs";
 import { LONG_RESULTS, labelFit, layoutFaults, showLongResult } from "./layout-checks.mjs";
 
 const DESKTOP = { width: 1280, height: 720 };

@@ -6,37 +6,14 @@
 import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { expect, launch, serve, titleOf, typeInto, waitFor } from "./harness.mjs";
+import { launch, serve, typeInto, waitFor } from "../../scripts/web/browser.mjs";
+import { checkRun, expect, titleOf } from "./harness.mjs";
 
 const MAIN = "[data-dialog=CBackDlg]";
 const CALCULATE = '[data-dialog=CQuorinDlg] [data-control="1046"]';
 const MAIN_STAT = '[data-dialog=CQuorinDlg] [data-control="1038"]';
 const RESULT = '[data-dialog=CQuorinDlg] [data-control="1008"]';
 const RESULT_AT_START = "주스탯 +10.25000";
-
-const folder = process.argv[2];
-if (!folder) {
-  console.error("usage: node tests/web/offline.test.mjs SITE-FOLDER");
-  process.exit(2);
-}
-setTimeout(() => {
-  console.log("not ok - the test took longer than 5 minutes");
-  process.exit(1);
-}, 300_000).unref();
-
-let passed = 0;
-let failed = 0;
-async function step(what, body) {
-  try {
-    await body();
-  } catch (error) {
-    console.log(`not ok - ${what}: ${error.message}`);
-    error.reported = true;
-    throw error;
-  }
-  console.log(`ok - ${what}`);
-  passed += 1;
-}
 
 // Waits until `condition` holds in the page; `failure` says what went wrong
 // when it does not within 30 s.
@@ -90,11 +67,17 @@ async function nextVersionOf(site) {
   return { copy, oldName: name, newName: `${name}-next` };
 }
 
+const run = checkRun("offline.test.mjs");
 let server;
 let browser;
 let next;
+// Each step needs the one before it: the first that fails ends the run.
+class StepFailed extends Error {}
+async function step(what, body) {
+  if (!(await run.check(what, body))) throw new StepFailed();
+}
 try {
-  server = await serve(folder, { subPath: "/some/path/" });
+  server = await serve(run.folder, { subPath: "/some/path/" });
   browser = await launch();
   const page = await browser.newPage();
   let keptPaths;
@@ -123,7 +106,7 @@ try {
   await step("so it does with the browser offline", () => opensAndCalculates(page));
   await page.setOfflineMode(false);
 
-  next = await nextVersionOf(folder);
+  next = await nextVersionOf(run.folder);
   server = await serve(next.copy, { subPath: "/some/path/", port: server.port });
   await step(`a visit after a new version is out replaces ${next.oldName} with ${next.newName}`, async () => {
     await page.goto(server.url, { waitUntil: "load" });
@@ -139,12 +122,10 @@ try {
   await server.stop();
   await step("the new version opens and calculates offline", () => opensAndCalculates(page));
 } catch (error) {
-  if (!error.reported) console.log(`not ok - ${error.stack}`);
-  failed = 1;
+  if (!(error instanceof StepFailed)) run.fail(error);
 } finally {
   await browser?.close();
   await server?.stop();
   if (next) await rm(next.copy, { recursive: true, force: true });
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed);
+run.end();

@@ -12,16 +12,13 @@ import {
   PHONES,
   TAB_LIST,
   TAB_NAMES,
-  checkRun,
   controlOf,
-  expect,
   launch,
   openSite,
   serve,
   sideways,
-  textOf,
-  waitForFocus,
-} from "./harness.mjs";
+} from "../../scripts/web/browser.mjs";
+import { checkRun, expect, textOf, waitForFocus } from "./harness.mjs";
 import { LONG_RESULTS, labelFit, layoutFaults, showLongResult } from "./layout-checks.mjs";
 
 const HOLDINGS = [

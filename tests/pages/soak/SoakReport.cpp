@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <sstream>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#endif
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
 #define QUORIN_SOAK_UNDER_SANITIZER 1
@@ -164,12 +168,16 @@ void RemoveCrashReport()
 
 StuckStepGuard::StuckStepGuard(const ActionLog& log)
     : m_log(log)
-    , m_thread([this] { Watch(); })
 {
+#if !defined(__EMSCRIPTEN__)
+    m_thread = std::thread([this] { Watch(); });
+#endif
 }
 
 StuckStepGuard::~StuckStepGuard()
 {
+    if (!m_thread.joinable())
+        return;
     {
         const std::lock_guard lock(m_mutex);
         m_stop = true;
@@ -199,3 +207,12 @@ void StuckStepGuard::Watch()
 }
 
 } // namespace pagetest::soak
+
+#if defined(__EMSCRIPTEN__)
+// In the browser, where no thread watches the walk, the runner of the page
+// asks for the report when the walk has stood still too long.
+extern "C" EMSCRIPTEN_KEEPALIVE void quorin_soak_report()
+{
+    pagetest::soak::PrintCrashReport();
+}
+#endif

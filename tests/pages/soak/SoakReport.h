@@ -62,7 +62,10 @@ void RemoveCrashReport();
 
 // Ends the process with the report when one step never ends: a window that
 // waits for an answer nobody gives, or a loop that never returns. The ctest
-// time limit would end it too, but without saying where.
+// time limit would end it too, but without saying where. In WebAssembly,
+// which has no thread for it, it does nothing: the browser's runner
+// (tests/pages/web/run-page-tests.mjs) ends a walk that stands still and has
+// the page print the report.
 class StuckStepGuard {
 public:
     explicit StuckStepGuard(const ActionLog& log);

@@ -45,6 +45,15 @@ constexpr int kTabCount = 3;
 constexpr int kRows = 8;
 // A walk this long must have reached everything it is meant to.
 constexpr std::uint64_t kActionsToReachEverything = 1000;
+// In a browser, Tab on the last control of the Tab order and Shift+Tab on
+// the first, the tab row, take the focus out of the page to the browser's
+// own controls, as a page must let the keyboard go; on a desktop they go
+// round the window.
+#if defined(__EMSCRIPTEN__)
+constexpr bool kTabLeavesThePage = true;
+#else
+constexpr bool kTabLeavesThePage = false;
+#endif
 
 const char* const kTabNames[kTabCount] = {"모아셈", "공격력 계산기", "스탯퍼 계산기"};
 const std::string kTitle = "모아셈";
@@ -513,6 +522,8 @@ private:
         m_user.Press(key);
         if (pressesButton)
             NoteResults(focus.controlId);
+        if (key == Keys::Tab || key == Keys::ShiftTab)
+            FollowTheFocusOut(key, focus);
         if (control && control->kind == ui::ControlKind::ComboBox && key == Keys::Space)
             AnswerADroppedList(focus.controlId, expected);
         return expected;
@@ -540,6 +551,36 @@ private:
         m_user.Press(key);
         if (key == Keys::Enter && id != res::IDC_WEAPON)
             ++expected.entryMessagesAtMost;
+    }
+
+    // Whether Tab or Shift+Tab took the focus out of the page from an end of
+    // the Tab order; it then stays on nothing of ours until the user clicks
+    // back in. From anywhere else the window check reports it.
+    void FollowTheFocusOut(Keys key, const FocusedControl& before)
+    {
+        const FocusedControl after = m_user.Focus();
+        if (!kTabLeavesThePage || after.window || after.controlId != 0)
+            return;
+        const bool fromFirst
+            = key == Keys::ShiftTab && before.window == &m_main.Window() && before.controlId == res::IDC_TAB;
+        const bool fromLast
+            = key == Keys::Tab && before.window == &ShownPage().Window() && before.controlId == LastTabStop();
+        if (fromFirst || fromLast) {
+            m_focusOutside = true;
+            m_log.Add("the focus left the page");
+        }
+    }
+
+    // The last control of the shown page that Tab reaches.
+    int LastTabStop()
+    {
+        int last = 0;
+        ui::Dialog& page = ShownPage();
+        for (const ui::ControlTemplate& control : page.Template().controls) {
+            if (control.tabStop && page.IsItemEnabled(control.id))
+                last = control.id;
+        }
+        return last;
     }
 
     bool HasFocus(const char* key)
@@ -654,14 +695,15 @@ private:
                         + (tab == selected ? "hidden" : "visible") + " while tab " + kTabNames[selected] + " is selected");
         }
         // The keys go where the focus is: never to a control out of sight or
-        // greyed out.
+        // greyed out, unless Tab took it out of the page.
         const FocusedControl focus = m_user.Focus();
         const ui::Dialog* holder = focus.window == &m_main.Window() ? &m_main
             : focus.window == &ShownPage().Window()                 ? &ShownPage()
                                                                     : nullptr;
-        if (!holder || focus.controlId == 0)
+        m_focusOutside = m_focusOutside && !focus.window && focus.controlId == 0;
+        if (!m_focusOutside && (!holder || focus.controlId == 0))
             Problem("the focus is on " + DescribeFocus() + ", which the user cannot see");
-        else if (!holder->IsItemEnabled(focus.controlId))
+        else if (!m_focusOutside && !holder->IsItemEnabled(focus.controlId))
             Problem("the focus is on " + DescribeFocus() + ", which is greyed out");
         for (const std::string& other : m_user.OtherWindowsShown(m_main))
             Problem(other + " is left open");
@@ -766,6 +808,7 @@ private:
     CloseBy m_aboutAnswer = CloseBy::OkButton;
     std::optional<PendingPick> m_pick;
     std::array<bool, kRows> m_showsStartText{};
+    bool m_focusOutside = false; // Tab took the focus out of the page
     std::vector<std::string> m_problems;
 };
 

@@ -1,7 +1,7 @@
 // The user's actions on the browser's dialogs (ui/web/), done with real mouse
 // and keyboard input. Only the outside can make that: the driver asks the
-// node process that runs the test page (tests/web/run-page-tests.mjs, whose
-// user is tests/web/page-user.mjs), which sends the input through the
+// node process that runs the test page (run-page-tests.mjs beside this file,
+// whose user is page-user.mjs), which sends the input through the
 // DevTools protocol, closes the modal windows it opened as a user would and
 // answers with what they showed. The test waits for the answer (Asyncify);
 // meanwhile the page's own event handlers run the program as for any user.

@@ -8,14 +8,14 @@
 // without measuring again. A build step of the web preset
 // (app/web/CMakeLists.txt).
 //
-//   node scripts/web-first-frame.mjs BARE-PAGE SITE-FOLDER
+//   node scripts/web/first-frame.mjs BARE-PAGE SITE-FOLDER
 import { readFile, writeFile } from "node:fs/promises";
 import { join } from "node:path";
-import { launch, openSite, serve } from "../tests/web/harness.mjs";
+import { launch, openSite, serve } from "./browser.mjs";
 
 const [barePage, siteFolder] = process.argv.slice(2);
 if (!barePage || !siteFolder) {
-  console.error("usage: node scripts/web-first-frame.mjs BARE-PAGE SITE-FOLDER");
+  console.error("usage: node scripts/web/first-frame.mjs BARE-PAGE SITE-FOLDER");
   process.exit(2);
 }
 const indexFile = join(siteFolder, "index.html");

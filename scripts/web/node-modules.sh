@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Sets up what the web edition's browser tests and benchmark run on: Debian's
-# Chromium, and puppeteer-core as pinned in tests/web/package-lock.json,
+# Sets up what the web edition's build, browser tests and benchmark run on: Debian's
+# Chromium, and puppeteer-core as pinned in scripts/web/package-lock.json,
 # installed with npm ci into build/web-node/ so that the source tree stays
 # clean. Installs only what is missing or out of date, then prints the folder
-# (the harness looks there, or in $QUORIN_WEB_NODE).
+# (scripts/web/browser.mjs looks there, or in $QUORIN_WEB_NODE).
 # With the argument "audit": the audit report's Lighthouse and axe-core, as
 # pinned in bench/web/package-lock.json, into build/web-audit-node/ instead.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 case "${1:-tests}" in
-    tests) from=tests/web dir=$PWD/build/web-node ;;
+    tests) from=scripts/web dir=$PWD/build/web-node ;;
     audit) from=bench/web dir=$PWD/build/web-audit-node ;;
     *)
         echo "usage: $0 [tests|audit]" >&2

@@ -6,7 +6,7 @@
 # with which they would conflict; the modules that Debian's node takes from
 # the system (cjs-module-lexer, undici, acorn) are installed as packages.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 source scripts/ensure-packages.sh
 ensure_packages node-cjs-module-lexer node-undici node-acorn >&2
 

@@ -1,4 +1,4 @@
-// The user of the page tests in the browser: what tests/pages/web/
+// The user of the page tests and the soak walk in the browser: what
 // WebUserDriver.cpp asks for, done on the page with the mouse and keyboard of
 // the DevTools protocol, as real input. After each action it waits until the
 // page is idle, closes the modal windows the action opened as a user would

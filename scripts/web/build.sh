@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Builds the web edition and tests it. Installs what it needs (Debian's
-# emscripten, Chromium, and puppeteer-core from npm as tests/web's lock file
-# pins it), builds the `web` preset (the page with its first frame), and runs
+# emscripten, Chromium, and puppeteer-core from npm as the lock file beside
+# this script pins it), builds the `web` preset (the page with its first frame), and runs
 # `ctest --preset web`: the calculator and in-memory page
 # tests under node, the page tests in Chromium, the font, offline and
 # accessibility tests. Leaves the whole site in build/web/, ready to copy to
 # any static host.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 source scripts/ensure-packages.sh
 ensure_packages "${WEB_BUILD_PACKAGES[@]}"
-QUORIN_WEB_NODE=$(scripts/web-node-modules.sh)
+QUORIN_WEB_NODE=$(scripts/web/node-modules.sh)
 export QUORIN_WEB_NODE
 # Debian's emscripten runs its tools with the machine's node, which may not be
 # Debian's: it finds Debian's JavaScript modules (acorn) here.
