@@ -3,6 +3,7 @@
 #include "ui/dialog/AccessibleNames.h"
 #include "ui/dialog/DataExchange.h"
 #include "ui/dialog/DialogWindow.h"
+#include "ui/dialog/LackOfWindow.h"
 #include "ui/dialog/TextFitting.h"
 
 #include <algorithm>
@@ -348,7 +349,7 @@ void Dialog::WindowMenuChosen(int command) noexcept
     });
 }
 
-bool Dialog::KeyPressed(Key key) noexcept
+bool Dialog::KeyPressed(Key key, KeyDefaults defaults) noexcept
 {
     return Guarded(*this, true, [&] {
         for (Dialog* dialog = this; dialog; dialog = dialog->m_parent) {
@@ -359,7 +360,12 @@ bool Dialog::KeyPressed(Key key) noexcept
             if (key == Key::PreviousTab && dialog->TurnTabs(-1))
                 return true;
         }
-        return false;
+        if (key == Key::Enter && PressFocusedButton())
+            return true;
+        if (defaults == KeyDefaults::Toolkit || (key != Key::Escape && key != Key::Enter))
+            return false;
+        DefaultKey(key);
+        return true;
     });
 }
 
@@ -380,32 +386,33 @@ bool Dialog::TurnTabs(int step)
     return true;
 }
 
-void Dialog::DefaultKey(Key key) noexcept
+// A push button with the focus takes Enter itself, however the focus came
+// to it.
+bool Dialog::PressFocusedButton()
 {
-    Guarded(*this, 0, [&] {
-        Dialog& outermost = Outermost();
-        if (key == Key::Escape) {
-            outermost.OnCancel();
-            return 0;
+    const int focused = m_window->FocusedItem();
+    const ControlTemplate* control = m_template.Find(focused);
+    if (!control || control->kind != ControlKind::PushButton || !IsItemEnabled(focused))
+        return false;
+    Notify(focused, Notification::Clicked);
+    return true;
+}
+
+// What a dialog manager does with the Escape and Enter that nobody took.
+void Dialog::DefaultKey(Key key)
+{
+    Dialog& outermost = Outermost();
+    if (key == Key::Escape) {
+        outermost.OnCancel();
+        return;
+    }
+    for (const ControlTemplate& button : outermost.m_template.controls) {
+        if (button.defaultButton && outermost.IsItemEnabled(button.id)) {
+            outermost.Notify(button.id, Notification::Clicked);
+            return;
         }
-        if (key != Key::Enter)
-            return 0;
-        // A focused push button takes Enter itself.
-        const int focused = m_window->FocusedItem();
-        const ControlTemplate* control = m_template.Find(focused);
-        if (control && control->kind == ControlKind::PushButton && IsItemEnabled(focused)) {
-            Notify(focused, Notification::Clicked);
-            return 0;
-        }
-        for (const ControlTemplate& button : outermost.m_template.controls) {
-            if (button.defaultButton && outermost.IsItemEnabled(button.id)) {
-                outermost.Notify(button.id, Notification::Clicked);
-                return 0;
-            }
-        }
-        outermost.OnOK();
-        return 0;
-    });
+    }
+    outermost.OnOK();
 }
 
 void Dialog::CloseRequested() noexcept

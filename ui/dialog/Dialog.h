@@ -146,14 +146,15 @@ private:
     void WindowCreated() noexcept override;
     void ControlNotified(int controlId, Notification code) noexcept override;
     void WindowMenuChosen(int command) noexcept override;
-    bool KeyPressed(Key key) noexcept override;
-    void DefaultKey(Key key) noexcept override;
+    bool KeyPressed(Key key, KeyDefaults defaults) noexcept override;
     void CloseRequested() noexcept override;
     void ModalEnded(int result) noexcept override;
     void ReportInternalError() noexcept override;
 
     void Notify(int controlId, Notification code);
     bool TurnTabs(int step);
+    bool PressFocusedButton();
+    void DefaultKey(Key key);
     void FitText(const ControlTemplate& label, std::string_view text);
     Dialog& Outermost();
     void HandFocusToAVisibleSibling();
@@ -178,10 +179,5 @@ void ShowModal(std::unique_ptr<Dialog> dialog, Dialog& owner);
 
 // The toolkit's window for a dialog; the backend the build links defines it.
 std::unique_ptr<DialogWindow> MakeDialogWindow(DialogEvents& events);
-
-// Ends the program when a dialog's window cannot be made, with a message
-// where the user sees it: on standard error, or in a message box where there
-// is none. The backend the build links defines it.
-[[noreturn]] void ExitForLackOfWindow(const DialogTemplate& dialog);
 
 } // namespace ui

@@ -16,6 +16,12 @@ enum class Notification {
 // its own keys to them).
 enum class Key { Escape, Enter, NextTab, PreviousTab };
 
+// Who does what a dialog manager does with the Escape or Enter that no
+// dialog took (Escape cancels, Enter presses the default button): the
+// toolkit itself (the Windows dialog manager), or the dialogs for a toolkit
+// that has none.
+enum class KeyDefaults { Toolkit, Dialogs };
+
 // What a backend's window reports to its dialog. A dialog hands itself over
 // as its events when it makes its window; only the backend holds this side,
 // and page code never sees it.
@@ -35,14 +41,12 @@ public:
     // The user chose an item the program added to the window menu.
     virtual void WindowMenuChosen(int command) noexcept = 0;
     // A key on a control of this dialog, offered before the toolkit's own
-    // handling: to this dialog, then to the dialogs around it. true when one
-    // took it, and nothing else may see it.
-    virtual bool KeyPressed(Key key) noexcept = 0;
-    // What a dialog manager does with Escape and Enter that nobody took, for
-    // the toolkits without one: Escape cancels the outermost dialog; Enter
-    // presses the focused push button, else the outermost dialog's default
-    // button, else its OK.
-    virtual void DefaultKey(Key key) noexcept = 0;
+    // handling: to this dialog, then to the dialogs around it. When none
+    // takes it, Enter presses the focused push button; then, unless the
+    // toolkit does it, Escape cancels the outermost dialog and Enter presses
+    // its default button, else its OK. true when the key was used, and
+    // nothing else may see it.
+    virtual bool KeyPressed(Key key, KeyDefaults defaults) noexcept = 0;
     // The close box, the window menu's close item or the system's close key.
     virtual void CloseRequested() noexcept = 0;
     // A modal run that could not wait (DialogWindow::DoModal returned

@@ -1,10 +1,22 @@
 #include "ui/dialog/LackOfWindow.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace ui {
 
 std::string LackOfWindowMessage(const DialogTemplate& dialog)
 {
     return "창을 만들 수 없어 프로그램을 끝냅니다. (" + std::string(dialog.className) + ")";
+}
+
+void ExitForLackOfWindow(const DialogTemplate& dialog)
+{
+    std::fprintf(stderr, "quorin: cannot make the window %.*s; the program ends\n",
+                 static_cast<int>(dialog.className.size()), dialog.className.data());
+    std::fflush(stderr);
+    TellLackOfWindow(LackOfWindowMessage(dialog));
+    std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/fake/FakeWindow.h"
 
+#include "ui/dialog/LackOfWindow.h"
 #include "ui/fake/Desktop.h"
 #include "ui/fake/FakeMetrics.h"
 
@@ -15,13 +16,8 @@ std::unique_ptr<DialogWindow> MakeDialogWindow(DialogEvents& events)
     return std::make_unique<fake::FakeWindow>(events);
 }
 
-void ExitForLackOfWindow(const DialogTemplate& dialog)
-{
-    std::fprintf(stderr, "quorin: cannot make the window %.*s; the program ends\n",
-                 static_cast<int>(dialog.className.size()), dialog.className.data());
-    std::fflush(stderr);
-    std::_Exit(EXIT_FAILURE);
-}
+// The tests read standard error.
+void TellLackOfWindow(std::string_view) noexcept {}
 
 } // namespace ui
 

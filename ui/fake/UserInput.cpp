@@ -50,8 +50,7 @@ void MoveFocus(FakeWindow& top, const std::optional<ControlPlace>& focus, int st
 
 void Offer(FakeWindow& holder, Key key)
 {
-    if (!holder.Events().KeyPressed(key) && (key == Key::Escape || key == Key::Enter))
-        holder.Events().DefaultKey(key);
+    holder.Events().KeyPressed(key, KeyDefaults::Dialogs);
 }
 
 } // namespace

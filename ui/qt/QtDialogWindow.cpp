@@ -1,5 +1,6 @@
 #include "ui/qt/QtDialogWindow.h"
 
+#include "ui/dialog/LackOfWindow.h"
 #include "ui/qt/DialogBuilder.h"
 #include "ui/qt/DialogUnits.h"
 #include "ui/qt/MessageBox.h"
@@ -21,8 +22,6 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -33,13 +32,9 @@ std::unique_ptr<DialogWindow> MakeDialogWindow(DialogEvents& events)
     return std::make_unique<QtDialogWindow>(events);
 }
 
-void ExitForLackOfWindow(const DialogTemplate& dialog)
-{
-    std::fprintf(stderr, "quorin: cannot make the window %.*s; the program ends\n",
-                 static_cast<int>(dialog.className.size()), dialog.className.data());
-    std::fflush(stderr);
-    std::_Exit(EXIT_FAILURE);
-}
+// A Linux user who starts the program from a menu sees no message; one who
+// starts it from a terminal reads it there.
+void TellLackOfWindow(std::string_view) noexcept {}
 
 QtDialogWindow& WindowOf(const Dialog& dialog)
 {
@@ -205,8 +200,7 @@ void QtDialogWindow::OfferKey(Key key)
     QtDialogWindow* holder = Holding(QApplication::focusWidget());
     if (!holder || holder->m_widget->window() != m_widget->window())
         holder = this;
-    if (!holder->m_events.KeyPressed(key) && (key == Key::Escape || key == Key::Enter))
-        holder->m_events.DefaultKey(key);
+    holder->m_events.KeyPressed(key, KeyDefaults::Dialogs);
 }
 
 std::optional<int> QtDialogWindow::DoModal(DialogWindow* owner) noexcept

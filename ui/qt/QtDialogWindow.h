@@ -28,8 +28,8 @@ class TabControl;
 // dialog goes first.
 //
 // Keyboard: Escape, Enter and the tab-turning keys go to the dialog holding
-// the focus first (DialogEvents::KeyPressed); Escape and Enter that none
-// takes get the dialog manager's meaning (DialogEvents::DefaultKey).
+// the focus (DialogEvents::KeyPressed), which also gives them the dialog
+// manager's meaning, as Qt has no dialog manager.
 class QtDialogWindow final : public DialogWindow {
 public:
     explicit QtDialogWindow(DialogEvents& events);

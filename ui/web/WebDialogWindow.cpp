@@ -5,8 +5,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -170,12 +168,9 @@ std::unique_ptr<DialogWindow> MakeDialogWindow(DialogEvents& events)
     return std::make_unique<WebDialogWindow>(events);
 }
 
-void ExitForLackOfWindow(const DialogTemplate& dialog)
+void TellLackOfWindow(std::string_view message) noexcept
 {
-    const std::string message = LackOfWindowMessage(dialog);
-    std::fprintf(stderr, "quorin: cannot make the window %s\n", std::string(dialog.className).c_str());
     q_fatal(message.data(), Length(message));
-    std::exit(EXIT_FAILURE);
 }
 
 WebDialogWindow::WebDialogWindow(DialogEvents& events)
@@ -491,16 +486,8 @@ EMSCRIPTEN_KEEPALIVE void quorin_notify(int handle, int controlId, int code)
 
 EMSCRIPTEN_KEEPALIVE int quorin_key(int handle, int key)
 {
-    bool taken = true;
-    ui::AtTheSeam(handle,
-                  [&](ui::WebDialogWindow& window) { taken = window.Events().KeyPressed(static_cast<ui::Key>(key)); });
-    return taken;
-}
-
-EMSCRIPTEN_KEEPALIVE void quorin_default_key(int handle, int key)
-{
-    ui::AtTheSeam(handle,
-                  [&](ui::WebDialogWindow& window) { window.Events().DefaultKey(static_cast<ui::Key>(key)); });
+    ui::WebDialogWindow* window = ui::WebDialogWindow::FromHandle(handle);
+    return window && window->Events().KeyPressed(static_cast<ui::Key>(key), ui::KeyDefaults::Dialogs);
 }
 
 EMSCRIPTEN_KEEPALIVE void quorin_menu(int handle, int command)

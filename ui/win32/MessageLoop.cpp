@@ -46,29 +46,12 @@ bool IsOpenList(HWND window)
     return lstrcmpiW(className, L"ComboBox") == 0 && SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
 }
 
-// A push button with the focus takes Enter itself, however the focus came
-// to it. The dialog manager would give Enter to the focused button only
-// while it is the default button, which Tab makes it and a click does not:
-// after a click on a page's button, Enter would do nothing.
-bool PressFocusedPushButton(HWND focused)
-{
-    wchar_t className[16] = {};
-    GetClassNameW(focused, className, 16);
-    const LONG_PTR type = GetWindowLongPtrW(focused, GWL_STYLE) & BS_TYPEMASK;
-    if (lstrcmpiW(className, L"Button") != 0 || (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON)
-        || !IsWindowEnabled(focused) || !Win32DialogWindow::FromHandle(GetParent(focused)))
-        return false;
-    SendMessageW(GetParent(focused), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(focused), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(focused));
-    return true;
-}
-
 bool OfferKeyToDialogs(HWND from, Key key)
 {
     if ((key == Key::Escape || key == Key::Enter) && IsOpenList(from))
         return false;
     Win32DialogWindow* holder = Win32DialogWindow::Holding(from);
-    return holder && holder->Events().KeyPressed(key);
+    return holder && holder->Events().KeyPressed(key, KeyDefaults::Toolkit);
 }
 
 } // namespace
@@ -82,8 +65,6 @@ bool PreTranslateDialogMessage(MSG& message)
         return false;
     if (const std::optional<Key> key = KeyOf(message)) {
         if (OfferKeyToDialogs(message.hwnd, *key))
-            return true;
-        if (*key == Key::Enter && PressFocusedPushButton(message.hwnd))
             return true;
     }
     return IsDialogMessageW(outermost, &message) != FALSE;

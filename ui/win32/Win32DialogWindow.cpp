@@ -48,11 +48,10 @@ std::unique_ptr<DialogWindow> MakeDialogWindow(DialogEvents& events)
 }
 
 // There is no console to tell: a message box says it, over no window.
-void ExitForLackOfWindow(const DialogTemplate& dialog)
+void TellLackOfWindow(std::string_view message) noexcept
 {
-    MessageBoxW(nullptr, win32::Widen(LackOfWindowMessage(dialog)).c_str(), win32::Widen(ApplicationTitle()).c_str(),
+    MessageBoxW(nullptr, win32::Widen(message).c_str(), win32::Widen(ApplicationTitle()).c_str(),
                 MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL | MB_SETFOREGROUND);
-    std::_Exit(EXIT_FAILURE);
 }
 
 void win32::ReportFailureAt(HWND window) noexcept

@@ -144,16 +144,10 @@ var LibraryQuorinWindows = {
         window = modal ? Dom.windows[modal.dataset.qhandle] : Dom.mainWindow();
       }
       if (!window) return;
-      // The dialogs see Enter on a push button or a tab first, as every key;
-      // when none takes it, the button takes it itself, as a button does.
-      var buttonsOwn = key === 'enter' && target.tagName === 'BUTTON';
-      if (_quorin_key(window.handle, Dom.keys[key])) {
-        event.preventDefault();
-        return;
-      }
-      if (buttonsOwn) return;
+      // The dialogs do all a key does, a button's Enter too: the browser's
+      // own action would come on top.
       event.preventDefault();
-      if (key === 'escape' || key === 'enter') _quorin_default_key(window.handle, Dom.keys[key]);
+      _quorin_key(window.handle, Dom.keys[key]);
     },
     staging: function() {
       var staging = document.getElementById('q-staging');
