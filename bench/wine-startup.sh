@@ -6,21 +6,21 @@
 # warm wineserver and one Xvfb, so that both see the same machine; prints the
 # medians and the median of the paired ratios. A benchmark, not a test.
 #
-#   bench/wine-startup.sh [rounds]      (after scripts/build-windows.sh)
+#   bench/wine-startup.sh [rounds]      (after scripts/windows/build.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
 ensure_packages "${WINDOWS_PACKAGES[@]}"
-source scripts/wine-env.sh
+source scripts/windows/wine-env.sh
 
 rounds="${1:-21}"
 build=build/windows
 for exe in Quorin.exe StartupFloor.exe; do
-    [ -f "$build/$exe" ] || { echo "$build/$exe is missing: run scripts/build-windows.sh first" >&2; exit 1; }
+    [ -f "$build/$exe" ] || { echo "$build/$exe is missing: run scripts/windows/build.sh first" >&2; exit 1; }
 done
 
-scripts/wine-test-session.sh start >/dev/null
-trap 'scripts/wine-test-session.sh stop >/dev/null' EXIT
+scripts/windows/wine-test-session.sh start >/dev/null
+trap 'scripts/windows/wine-test-session.sh stop >/dev/null' EXIT
 read -r DISPLAY _ <"$QUORIN_WINE_SESSION"
 export DISPLAY
 

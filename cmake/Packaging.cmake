@@ -1,4 +1,4 @@
-# The Debian package of the program, built by CPack (scripts/package.sh):
+# The Debian package of the program, built by CPack (scripts/package/build.sh):
 # build/package/quorin_<version>_amd64.deb. The program, its desktop entry,
 # AppStream metainfo, icons and manual page are installed by the install()
 # rules of CMakeLists.txt; this file adds what Debian expects of any package

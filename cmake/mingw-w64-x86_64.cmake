@@ -1,6 +1,6 @@
 # Cross-builds the Windows edition (Quorin.exe, x86-64) on Debian with the
 # MinGW-w64 compilers of g++-mingw-w64-x86-64-posix, and runs its tests under
-# Wine through scripts/wine-run.sh.
+# Wine through scripts/windows/wine-run.sh.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -19,4 +19,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # ctest and GoogleTest's discovery start every Windows test program through
 # this wrapper, which runs it in the project's Wine prefix.
-cmake_path(SET CMAKE_CROSSCOMPILING_EMULATOR NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh")
+cmake_path(SET CMAKE_CROSSCOMPILING_EMULATOR NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/../scripts/windows/wine-run.sh")

@@ -22,18 +22,35 @@ ensure_packages() {
     "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# python_with MODULE...: the first python3 on PATH that imports the modules
+# given. Debian's python3-* packages are there for Debian's own python3 alone,
+# which another python3 earlier on PATH (pyenv's, say) does not see.
+python_with() {
+    local dir imports
+    imports=$(IFS=,; echo "$*")
+    local IFS=:
+    for dir in $PATH; do
+        if [ -x "${dir:-.}/python3" ] && "${dir:-.}/python3" -c "import $imports" 2>/dev/null; then
+            echo "${dir:-.}/python3"
+            return 0
+        fi
+    done
+    echo "No python3 on PATH imports $imports" >&2
+    return 1
+}
+
 # What building the program takes: compiler, CMake, Qt 6 Widgets and the
 # Korean font the dialogs are laid out for.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-nanum qt6-translations-l10n)
 # What the tests and benchmarks add (DejaVu: the Latin-only font of the test
 # that starts the program without a Korean font).
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev locales fonts-dejavu-core)
-# What building and checking the Debian package takes (scripts/package.sh):
+# What building and checking the Debian package takes (scripts/package/build.sh):
 # dpkg-shlibdeps and file for the library scan, and the three validators.
 PACKAGE_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream)
 # What its install check adds: a private X server and tools to find a window.
 INSTALL_CHECK_PACKAGES=(xvfb xauth xdotool x11-utils)
-# What the Windows edition adds (scripts/build-windows.sh): the MinGW-w64
+# What the Windows edition adds (scripts/windows/build.sh): the MinGW-w64
 # cross compilers, Wine to run the Windows tests, the X libraries that Wine's
 # display driver loads at run time (which the Wine packages only recommend),
 # GoogleTest's sources, an X server for the test windows, and the tools of
@@ -41,7 +58,7 @@ INSTALL_CHECK_PACKAGES=(xvfb xauth xdotool x11-utils)
 WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine fonts-nanum googletest
     libxrender1 libxi6 libxrandr2 libxcursor1 libxcomposite1 libxfixes3 libxinerama1 libxxf86vm1
     xvfb x11-utils xdotool)
-# What the web edition's font takes (scripts/make-web-font.sh and its test):
+# What the web edition's font takes (scripts/assets/make-web-font.sh and its test):
 # NanumGothic, and pyftsubset with WOFF2 (Brotli). python3-munkres stands in
 # for SciPy among fonttools' alternatives: 30 MB less to download.
 WEB_FONT_PACKAGES=(fonts-nanum fonttools python3-fonttools python3-brotli python3-munkres)

@@ -1,6 +1,6 @@
 // Renders the main window on each of its three tabs, after a Calculate on
 // each page, to PNG files: the pictures in the README. Run by
-// scripts/make-pictures.sh on Qt's offscreen platform.
+// scripts/assets/make-pictures.sh on Qt's offscreen platform.
 #include "ui/pages/CBackDlg.h"
 #include "res/ResourceIds.h"
 #include "res/Strings.h"

@@ -14,9 +14,9 @@ import { createRequire } from "node:module";
 import { cpus, loadavg, tmpdir } from "node:os";
 import { join, relative } from "node:path";
 import { fileURLToPath } from "node:url";
-import { launch, serve, waitFor } from "../../scripts/web/browser.mjs";
+import { chromiumPath, launch, serve, waitFor } from "../../scripts/web/browser.mjs";
 
-const CHROMIUM = "/usr/bin/chromium";
+const CHROMIUM = chromiumPath();
 const CHROME_FLAGS = [
   "--headless=new",
   "--no-sandbox",

@@ -4,12 +4,12 @@
 // into build/web-node/, or the folder $QUORIN_WEB_NODE names), the site
 // opened in it, and where the site's windows and controls are.
 import { createServer } from "node:http";
-import { createReadStream } from "node:fs";
+import { accessSync, constants, createReadStream } from "node:fs";
 import { mkdtemp, rm, stat } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { fileURLToPath } from "node:url";
-import { extname, join, normalize, resolve, sep } from "node:path";
+import { delimiter, extname, join, normalize, resolve, sep } from "node:path";
 
 const repo = fileURLToPath(new URL("../..", import.meta.url));
 const nodeFolder = process.env.QUORIN_WEB_NODE ?? join(repo, "build/web-node");
@@ -86,11 +86,27 @@ export async function serve(folder, { subPath = "/", port = 0 } = {}) {
   return site;
 }
 
-// Debian's Chromium, headless, in a fresh profile that close() removes.
+// The Chromium to drive: the one $CHROME_PATH names (as Lighthouse and
+// puppeteer take it), else the first chromium on PATH, else Debian's.
+export function chromiumPath() {
+  if (process.env.CHROME_PATH) return process.env.CHROME_PATH;
+  for (const folder of (process.env.PATH ?? "").split(delimiter)) {
+    const candidate = join(folder || ".", "chromium");
+    try {
+      accessSync(candidate, constants.X_OK);
+      return candidate;
+    } catch {
+      // not in this folder
+    }
+  }
+  return "/usr/bin/chromium";
+}
+
+// Chromium, headless, in a fresh profile that close() removes.
 export async function launch() {
   const profile = await mkdtemp(join(tmpdir(), "quorin-chromium-"));
   const browser = await puppeteer().launch({
-    executablePath: "/usr/bin/chromium",
+    executablePath: chromiumPath(),
     headless: true,
     userDataDir: profile,
     args: [

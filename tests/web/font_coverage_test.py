@@ -1,17 +1,18 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """The web edition's font has every character the program shows.
 
 Usage: font_coverage_test.py [FONT]   (res/web/fonts/NanumGothic-Quorin.woff2
 unless given). Fails, naming the character and the source file that uses it,
 when a text of the program has a character that the font lacks: the font was
-not made again (scripts/make-web-font.sh) after the texts changed.
-Needs Debian's python3 with python3-fonttools and python3-brotli.
+not made again (scripts/assets/make-web-font.sh) after the texts changed.
+Needs a python3 with fontTools and Brotli (Debian's python3-fonttools and
+python3-brotli, which are for Debian's own python3).
 """
 import pathlib
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "scripts"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "scripts" / "assets"))
 import program_texts  # noqa: E402
 from fontTools.ttLib import TTFont  # noqa: E402
 
@@ -44,7 +45,7 @@ def check_font(font_path):
         wanted.setdefault(c, "printable ASCII")
     missing = [c for c in sorted(wanted) if ord(c) not in cmap]
     return len(wanted), [
-        f"{c!r} (U+{ord(c):04X}) from {wanted[c]} is not in {font_path}; run scripts/make-web-font.sh"
+        f"{c!r} (U+{ord(c):04X}) from {wanted[c]} is not in {font_path}; run scripts/assets/make-web-font.sh"
         for c in missing
     ]
 

@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer; no Qt) and runs them through ctest for a
 # bounded number of inputs each, then prints each run's final figures.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 source scripts/ensure-packages.sh
 # clang-14 links against the libstdc++ that g++ brings; libclang-rt-14-dev
 # holds the libFuzzer and sanitizer runtimes.

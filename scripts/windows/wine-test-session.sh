@@ -7,7 +7,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 
 start() {
-    "$QUORIN_ROOT/scripts/wine-prefix.sh"
+    "$QUORIN_ROOT/scripts/windows/wine-prefix.sh"
     stop_session
     # Xvfb picks a free display number itself and writes it to fd 3. Its
     # output goes elsewhere than ctest's pipe, which it would hold open.

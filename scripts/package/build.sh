@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package build/package/quorin_<version>_amd64.deb (release
 # build with hardening flags, CPack's DEB generator) and checks it with
-# scripts/check-package.sh; where the MinGW-w64 compiler is installed, also
+# scripts/package/check.sh; where the MinGW-w64 compiler is installed, also
 # the Windows download, so that one command leaves both release files in
-# build/package/ (scripts/build-windows.sh builds and tests the Windows
+# build/package/ (scripts/windows/build.sh builds and tests the Windows
 # edition in full). Options are passed on to the check:
 #
 #   --install-check   also install the package with apt-get, open its window
 #                     under a private Xvfb, and remove it again
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 source scripts/ensure-packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 
@@ -32,4 +32,4 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
     ls -l "build/package/Quorin-${version}-win64.zip"
 fi
 
-exec scripts/check-package.sh "$deb" "$@"
+exec scripts/package/check.sh "$deb" "$@"

@@ -2,16 +2,16 @@
 # Pictures of the Windows edition's three tabs (docs/windows-tab-*.png): the
 # program started under Wine as a user starts it, on a private X server,
 # turned with Ctrl+Tab and photographed window by window. Run after
-# scripts/build-windows.sh.
+# scripts/windows/build.sh.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 source scripts/ensure-packages.sh
 ensure_packages "${WINDOWS_PACKAGES[@]}" imagemagick
-source scripts/wine-env.sh
-[ -f build/windows/Quorin.exe ] || { echo "build/windows/Quorin.exe is missing: run scripts/build-windows.sh" >&2; exit 1; }
+source scripts/windows/wine-env.sh
+[ -f build/windows/Quorin.exe ] || { echo "build/windows/Quorin.exe is missing: run scripts/windows/build.sh" >&2; exit 1; }
 
-scripts/wine-test-session.sh start >/dev/null
-trap 'scripts/wine-test-session.sh stop >/dev/null' EXIT
+scripts/windows/wine-test-session.sh start >/dev/null
+trap 'scripts/windows/wine-test-session.sh stop >/dev/null' EXIT
 read -r DISPLAY _ <"$QUORIN_WINE_SESSION"
 export DISPLAY
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 
-[ -f "$WINEPREFIX/.quorin-prefix-version" ] || "$QUORIN_ROOT/scripts/wine-prefix.sh" >&2
+[ -f "$WINEPREFIX/.quorin-prefix-version" ] || "$QUORIN_ROOT/scripts/windows/wine-prefix.sh" >&2
 if [ -f "$QUORIN_WINE_SESSION" ]; then
     read -r session_display _ <"$QUORIN_WINE_SESSION"
     export DISPLAY="$session_display"

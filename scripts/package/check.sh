@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks a Debian package of the program made by scripts/package.sh:
+# Checks a Debian package of the program made by scripts/package/build.sh:
 #
 # - its files: the stripped program, desktop entry, AppStream metainfo,
 #   hicolor icons (16, 24, 32, 48 px and scalable), manual page, copyright
@@ -14,12 +14,12 @@
 # quorin under a private Xvfb, waits for its window "모아셈" and removes the
 # package again. It refuses when quorin is installed already.
 #
-#   scripts/check-package.sh build/package/quorin_<version>_amd64.deb [--install-check]
+#   scripts/package/check.sh build/package/quorin_<version>_amd64.deb [--install-check]
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 source scripts/ensure-packages.sh
 
-usage="usage: scripts/check-package.sh PACKAGE.deb [--install-check]"
+usage="usage: scripts/package/check.sh PACKAGE.deb [--install-check]"
 deb=${1:?$usage}
 shift
 install_check=false

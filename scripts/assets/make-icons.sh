@@ -6,7 +6,7 @@
 # again after changing the drawing; the output is the same from one run to
 # the next.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 source scripts/ensure-packages.sh
 ensure_packages librsvg2-bin imagemagick optipng
 

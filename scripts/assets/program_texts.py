@@ -5,7 +5,7 @@ its script (whose comments are in English), plus all of printable ASCII
 (numbers, signs, "e+", "inf", "nan(ind)" and whatever Latin letters a user
 types).
 
-The web edition's font is cut down to these (scripts/make-web-font.sh), and
+The web edition's font is cut down to these (scripts/assets/make-web-font.sh), and
 tests/web/font_coverage_test.py checks the committed font against them.
 Run directly, it prints the characters, one line, in code point order.
 """
@@ -13,7 +13,7 @@ import pathlib
 import re
 import sys
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
+ROOT = pathlib.Path(__file__).resolve().parents[2]
 SOURCE_DIRS = ("calc", "ui", "app", "res")
 PRINTABLE_ASCII = "".join(chr(c) for c in range(0x20, 0x7F))
 

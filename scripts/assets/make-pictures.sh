@@ -4,18 +4,20 @@
 # the web edition on a phone, from the site that the web preset builds, in
 # Chromium's phone emulation.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 source scripts/ensure-packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
-cmake --preset release >/dev/null
-cmake --build --preset release --target quorin_pictures --parallel "$(nproc)"
+# The renderer drives the widgets with Qt Test, which the builds with tests
+# have.
+cmake --preset dev >/dev/null
+cmake --build --preset dev --target quorin_pictures --parallel "$(nproc)"
 mkdir -p docs
-QT_QPA_PLATFORM=offscreen build/release/quorin_pictures docs
+QT_QPA_PLATFORM=offscreen build/dev/quorin_pictures docs
 
 ensure_packages "${WEB_BUILD_PACKAGES[@]}"
 QUORIN_WEB_NODE=$(scripts/web/node-modules.sh)
-export QUORIN_WEB_NODE NODE_PATH=/usr/share/nodejs
+export QUORIN_WEB_NODE
 cmake --preset web >/dev/null
 cmake --build --preset web --target quorin_first_frame --parallel "$(nproc)"
 node tools/phone-pictures.mjs build/web docs

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Cuts Debian's NanumGothic down to the characters the program shows (every
 # string literal of its sources plus printable ASCII, see
-# scripts/program_texts.py) and writes it as WOFF2 to
+# scripts/assets/program_texts.py) and writes it as WOFF2 to
 # res/web/fonts/NanumGothic-Quorin.woff2 for the web edition. Run it again
 # after changing the program's texts; the same texts give the same bytes.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 source scripts/ensure-packages.sh
 ensure_packages "${WEB_FONT_PACKAGES[@]}"
 
@@ -14,8 +14,9 @@ work=build/web-font
 out=res/web/fonts/NanumGothic-Quorin.woff2
 mkdir -p "$work" "$(dirname "$out")"
 
-# Debian's python3 is the one python3-fonttools is installed for.
-/usr/bin/python3 scripts/program_texts.py >"$work/characters.txt"
+python3 scripts/assets/program_texts.py >"$work/characters.txt"
+# The python3 that Debian's python3-fonttools and python3-brotli are for.
+fonttools_python=$(python_with fontTools brotli)
 
 # Without hinting: browsers draw the glyphs as well, and the file is half the
 # size. The font's VTT sources (TSI*) are of no use to a browser.
@@ -28,7 +29,7 @@ pyftsubset "$source_font" \
 
 # A modified version must not carry the reserved name NanumGothic as its own:
 # the cut is named Quorin Gothic, with its licence in the name table.
-/usr/bin/python3 - "$work/subset.ttf" "$work/NanumGothic-Quorin.ttf" "$out" <<'EOF'
+"$fonttools_python" - "$work/subset.ttf" "$work/NanumGothic-Quorin.ttf" "$out" <<'EOF'
 import sys
 from fontTools.ttLib import TTFont
 
@@ -64,5 +65,5 @@ EOF
 } >res/web/fonts/OFL.txt
 
 # Every character the program shows must have made it into the font.
-/usr/bin/python3 tests/web/font_coverage_test.py "$out"
+"$fonttools_python" tests/web/font_coverage_test.py "$out"
 ls -l "$work/NanumGothic-Quorin.ttf" "$out"

@@ -4,12 +4,12 @@
 # runs every test of the windows preset. Leaves build/windows/Quorin.exe and
 # build/windows/Quorin-<version>-win64.zip.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 source scripts/ensure-packages.sh
 ensure_packages "${WINDOWS_PACKAGES[@]}"
 
 started=$SECONDS
-scripts/wine-prefix.sh
+scripts/windows/wine-prefix.sh
 cmake --preset windows
 cmake --build --preset windows --parallel 2
 ctest --preset windows --parallel 2
