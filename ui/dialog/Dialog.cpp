@@ -73,18 +73,24 @@ void Dialog::Create(Dialog* parent, int hostControlId)
         parent->m_children.push_back(this);
     }
     // A page cannot be made inside a dialog that has no window yet.
-    const bool made = (!parent || parent->HasWindow())
-        && m_window->Create(parent ? parent->m_window.get() : nullptr, hostControlId);
-    if (!made)
+    if (parent && !parent->HasWindow())
         ExitForLackOfWindow(m_template);
+    MakeWindow(parent ? parent->m_window.get() : nullptr, hostControlId);
+}
+
+void Dialog::MakeWindow(DialogWindow* parent, int hostControlId)
+{
+    if (!m_window->Create(parent, hostControlId))
+        ExitForLackOfWindow(m_template);
+    if (m_template.visibleWhenCreated)
+        m_window->ShowWindow(true);
 }
 
 std::optional<int> Dialog::RunModal(DialogWindow* owner)
 {
-    const std::optional<int> result = m_window->DoModal(owner);
-    if (result == -1 && !HasWindow())
-        ExitForLackOfWindow(m_template);
-    return result;
+    if (!HasWindow())
+        MakeWindow(owner, 0);
+    return m_window->DoModal(owner);
 }
 
 int Dialog::DoModal()

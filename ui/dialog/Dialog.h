@@ -158,7 +158,10 @@ private:
     void FitText(const ControlTemplate& label, std::string_view text);
     Dialog& Outermost();
     void HandFocusToAVisibleSibling();
-    // Runs the window modally; ends the program when it could not be made.
+    // Makes the window over `parent`'s and shows it when its template says
+    // so; ends the program when it could not be made.
+    void MakeWindow(DialogWindow* parent, int hostControlId);
+    // Runs the window modally, made first when needed.
     std::optional<int> RunModal(DialogWindow* owner);
 
     friend void ShowModal(std::unique_ptr<Dialog> dialog, Dialog& owner);

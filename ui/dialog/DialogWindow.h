@@ -24,16 +24,17 @@ class DialogWindow {
 public:
     virtual ~DialogWindow() = default;
 
-    // Makes the window and all its controls, then calls
-    // DialogEvents::WindowCreated and shows the window when its template says
-    // so. false when the toolkit could not
-    // make it; the dialog then ends the program.
+    // Makes the window and all its controls, hidden unless the toolkit's
+    // dialog manager shows it itself, then calls DialogEvents::WindowCreated.
+    // A page's window goes inside `parent`'s (in its control `hostControlId`
+    // when that is not 0); a popup's is owned by `parent`'s top-level
+    // window. false when the toolkit could not make it; the dialog then ends
+    // the program.
     virtual bool Create(DialogWindow* parent, int hostControlId) noexcept = 0;
-    // Makes the window if needed and runs it modally over the owner's
-    // top-level window. A toolkit that can wait returns the result given to
-    // EndDialog (-1 when the window could not be made); one that cannot (a
-    // browser) returns nothing at once and reports the end later through
-    // DialogEvents::ModalEnded.
+    // Runs the made window modally over the owner's top-level window. A
+    // toolkit that can wait returns the result given to EndDialog; one that
+    // cannot (a browser) returns nothing at once and reports the end later
+    // through DialogEvents::ModalEnded.
     virtual std::optional<int> DoModal(DialogWindow* owner) noexcept = 0;
     virtual void EndDialog(int result) noexcept = 0;
     virtual bool HasWindow() const noexcept = 0;

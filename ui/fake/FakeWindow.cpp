@@ -220,7 +220,8 @@ bool FakeWindow::Create(DialogWindow* parent, int hostControlId) noexcept
 {
     if (m_created)
         return true;
-    if (parent) {
+    // A popup stands on the desktop, whoever owns it.
+    if (parent && Template().kind == DialogKind::Child) {
         auto* owner = static_cast<FakeWindow*>(parent);
         if (!owner->m_created || (hostControlId != 0 && !owner->Item(hostControlId)))
             return false;
@@ -232,8 +233,6 @@ bool FakeWindow::Create(DialogWindow* parent, int hostControlId) noexcept
     if (!m_parent)
         AddTopLevel(*this);
     m_events.WindowCreated();
-    if (m_created && Template().visibleWhenCreated)
-        ShowWindow(true);
     return m_created;
 }
 
@@ -242,11 +241,6 @@ bool FakeWindow::Create(DialogWindow* parent, int hostControlId) noexcept
 // owner needs no disabling.
 std::optional<int> FakeWindow::DoModal(DialogWindow*) noexcept
 {
-    if (!m_created) {
-        Build();
-        AddTopLevel(*this);
-        m_events.WindowCreated();
-    }
     m_runningModally = true;
     ShowWindow(true);
     ModalUserFor("the dialog " + std::string(Template().className)).DialogShown(*this);

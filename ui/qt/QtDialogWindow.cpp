@@ -105,8 +105,6 @@ bool QtDialogWindow::Create(DialogWindow* parent, int hostControlId) noexcept
     }
     Build(host);
     m_events.WindowCreated();
-    if (m_widget && m_events.Template().visibleWhenCreated)
-        m_widget->show();
     return m_widget != nullptr;
 }
 
@@ -205,10 +203,6 @@ void QtDialogWindow::OfferKey(Key key)
 
 std::optional<int> QtDialogWindow::DoModal(DialogWindow* owner) noexcept
 {
-    if (!m_widget) {
-        Build(nullptr);
-        m_events.WindowCreated();
-    }
     if (!m_widget)
         return -1;
     if (owner) {

@@ -202,11 +202,10 @@ bool WebDialogWindow::Create(DialogWindow* parent, int hostControlId) noexcept
 {
     if (m_built)
         return true;
-    const int parentHandle = parent ? static_cast<WebDialogWindow*>(parent)->m_handle : 0;
-    Build(parentHandle, hostControlId);
+    // A popup is a box over the whole page, whoever owns it.
+    const bool page = parent && m_events.Template().kind == DialogKind::Child;
+    Build(page ? static_cast<WebDialogWindow*>(parent)->m_handle : 0, hostControlId);
     m_events.WindowCreated();
-    if (m_events.Template().visibleWhenCreated)
-        q_window_show(m_handle, 1);
     return true;
 }
 
@@ -238,10 +237,6 @@ void WebDialogWindow::Build(int parentHandle, int hostControlId)
 
 std::optional<int> WebDialogWindow::DoModal(DialogWindow*) noexcept
 {
-    if (!m_built) {
-        Build(0, 0);
-        m_events.WindowCreated();
-    }
     q_do_modal(m_handle);
     return std::nullopt;
 }

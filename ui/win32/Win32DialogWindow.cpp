@@ -118,18 +118,16 @@ bool Win32DialogWindow::Create(DialogWindow* parent, int hostControlId) noexcept
         parentWindow = hostControlId != 0 ? owner->Item(hostControlId) : owner->m_hwnd;
         if (!parentWindow)
             return false;
+        // A popup is owned by a top-level window, never by a page.
+        if (m_events.Template().kind == DialogKind::Popup)
+            parentWindow = GetAncestor(parentWindow, GA_ROOT);
     }
-    return MakeWindow(parentWindow);
-}
-
-// The dialog manager makes the window and every control, then sends
-// WM_INITDIALOG (where the dialog is told), then shows the window when its
-// template has WS_VISIBLE.
-bool Win32DialogWindow::MakeWindow(HWND parent)
-{
+    // The dialog manager makes the window and every control, then sends
+    // WM_INITDIALOG (where the dialog is told), then shows the window when
+    // its template has WS_VISIBLE.
     const std::vector<std::byte> layout = win32::BuildExtendedDialogTemplate(m_events.Template());
-    CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(layout.data()), parent,
-                               &Win32DialogWindow::DialogProc, reinterpret_cast<LPARAM>(this));
+    CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(layout.data()),
+                               parentWindow, &Win32DialogWindow::DialogProc, reinterpret_cast<LPARAM>(this));
     return m_hwnd != nullptr;
 }
 
@@ -142,7 +140,7 @@ std::optional<int> Win32DialogWindow::DoModal(DialogWindow* owner) noexcept
     }
     m_ended = false;
     m_result = kIdCancel;
-    if (!m_hwnd && !MakeWindow(ownerWindow))
+    if (!m_hwnd)
         return -1;
 
     // While the dialog runs, its owner takes no input.

@@ -93,7 +93,6 @@ public:
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    bool MakeWindow(HWND parent);
     void OnInitDialog(HWND window);
     void OnCommand(WPARAM wParam, LPARAM lParam);
     void OnListNotification(int controlId, WORD code, HWND list);

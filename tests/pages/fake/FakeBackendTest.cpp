@@ -6,6 +6,7 @@
 
 #include "res/ResourceIds.h"
 #include "ui/pages/CAboutDlg.h"
+#include "ui/pages/CalStatDlg.h"
 #include "ui/fake/FakeWindow.h"
 #include "ui/fake/UserInput.h"
 
@@ -177,9 +178,10 @@ TEST(FakeBackendFaults, WindowThatCannotBeMadeEndsTheProgram)
 #else
     CBackDlg main;
     main.Create();
-    CAboutDlg inside;
+    // A page inside a control the main window does not have.
+    CalStatDlg inside;
     EXPECT_EXIT(inside.Create(&main, 4242), ::testing::ExitedWithCode(1),
-                "cannot make the window CAboutDlg; the program ends");
+                "cannot make the window CalStatDlg; the program ends");
 #endif
 }
 
