@@ -4,6 +4,7 @@
 #include "ui/dialog/DataExchange.h"
 #include "ui/dialog/DialogWindow.h"
 #include "ui/dialog/LackOfWindow.h"
+#include "ui/dialog/Seam.h"
 #include "ui/dialog/TextFitting.h"
 
 #include <algorithm>
@@ -24,16 +25,10 @@ std::string& TitleStore()
 // user is told of an internal error and the program carries on.
 template <class Result, class Work> Result Guarded(Dialog& dialog, Result fallback, Work&& work) noexcept
 {
-    try {
-        return work();
-    } catch (...) {
-        try {
-            dialog.MessageBox(kInternalErrorMessage);
-        } catch (...) {
-            // Nothing more can be said.
-        }
-        return fallback;
-    }
+    return CatchAtTheSeam(fallback, work, [&] {
+        // When even the message fails, nothing more can be said.
+        CatchAtTheSeam([&] { dialog.MessageBox(kInternalErrorMessage); }, [] {});
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/qt/QtDialogWindow.h"
 
 #include "ui/dialog/LackOfWindow.h"
+#include "ui/dialog/Seam.h"
 #include "ui/qt/DialogBuilder.h"
 #include "ui/qt/DialogUnits.h"
 #include "ui/qt/MessageBox.h"
@@ -43,11 +44,7 @@ QtDialogWindow& WindowOf(const Dialog& dialog)
 
 template <class Work> void QtDialogWindow::AtTheSeam(Work&& work) noexcept
 {
-    try {
-        work();
-    } catch (...) {
-        m_events.ReportInternalError();
-    }
+    CatchAtTheSeam(work, [this] { m_events.ReportInternalError(); });
 }
 
 QtDialogWindow::QtDialogWindow(DialogEvents& events)

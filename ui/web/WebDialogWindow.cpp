@@ -148,17 +148,12 @@ void TellTheNames()
     (void)told;
 }
 
-// Runs an event from the page: nothing thrown goes back into the browser.
-template <class Work> void AtTheSeam(int handle, Work&& work) noexcept
+// Hands an event from the page to its window's dialog, whose handlers catch
+// what they throw themselves; a window gone meanwhile hears nothing.
+template <class Work> void WithWindow(int handle, Work&& work) noexcept
 {
-    WebDialogWindow* window = WebDialogWindow::FromHandle(handle);
-    if (!window)
-        return;
-    try {
+    if (WebDialogWindow* window = WebDialogWindow::FromHandle(handle))
         work(*window);
-    } catch (...) {
-        window->Events().ReportInternalError();
-    }
 }
 
 } // namespace
@@ -474,7 +469,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void quorin_notify(int handle, int controlId, int code)
 {
-    ui::AtTheSeam(handle, [&](ui::WebDialogWindow& window) {
+    ui::WithWindow(handle, [&](ui::WebDialogWindow& window) {
         window.Events().ControlNotified(controlId, static_cast<ui::Notification>(code));
     });
 }
@@ -487,18 +482,18 @@ EMSCRIPTEN_KEEPALIVE int quorin_key(int handle, int key)
 
 EMSCRIPTEN_KEEPALIVE void quorin_menu(int handle, int command)
 {
-    ui::AtTheSeam(handle, [&](ui::WebDialogWindow& window) { window.Events().WindowMenuChosen(command); });
+    ui::WithWindow(handle, [&](ui::WebDialogWindow& window) { window.Events().WindowMenuChosen(command); });
 }
 
 EMSCRIPTEN_KEEPALIVE void quorin_close(int handle)
 {
-    ui::AtTheSeam(handle, [&](ui::WebDialogWindow& window) { window.Events().CloseRequested(); });
+    ui::WithWindow(handle, [&](ui::WebDialogWindow& window) { window.Events().CloseRequested(); });
 }
 
 // Last: the dialog and its window may be gone afterwards.
 EMSCRIPTEN_KEEPALIVE void quorin_modal_ended(int handle, int result)
 {
-    ui::AtTheSeam(handle, [&](ui::WebDialogWindow& window) { window.Events().ModalEnded(result); });
+    ui::WithWindow(handle, [&](ui::WebDialogWindow& window) { window.Events().ModalEnded(result); });
 }
 
 } // extern "C"

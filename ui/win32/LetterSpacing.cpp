@@ -125,7 +125,7 @@ LRESULT CALLBACK PaintSpaced(HWND label, UINT message, WPARAM wParam, LPARAM lPa
         Forget(label);
         return DefSubclassProc(label, message, wParam, lParam);
     }
-    try {
+    return CatchAtTheSeam(LRESULT{0}, [&]() -> LRESULT {
         switch (message) {
         case WM_PAINT: {
             PAINTSTRUCT paint;
@@ -155,13 +155,12 @@ LRESULT CALLBACK PaintSpaced(HWND label, UINT message, WPARAM wParam, LPARAM lPa
         default:
             return DefSubclassProc(label, message, wParam, lParam);
         }
-    } catch (...) {
+    }, [label] {
         // The static paints its text again, and the failure is told once.
         Forget(label);
         InvalidateRect(label, nullptr, TRUE);
         ReportFailureAt(label);
-        return 0;
-    }
+    });
 }
 
 void Forget(HWND label)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/dialog/Seam.h"
 #include "ui/win32/WindowsApi.h"
 
 // The seam between Windows and the backend's own code: nothing the backend
@@ -17,12 +18,7 @@ void ReportFailureAt(HWND window) noexcept;
 // reported, and `fallback` is then the message's result.
 template <class Result, class Work> Result AtTheSeam(HWND window, Result fallback, Work&& work) noexcept
 {
-    try {
-        return work();
-    } catch (...) {
-        ReportFailureAt(window);
-        return fallback;
-    }
+    return CatchAtTheSeam(fallback, work, [window] { ReportFailureAt(window); });
 }
 
 } // namespace ui::win32
