@@ -2,7 +2,6 @@
 
 #include "QuorinVersion.h"
 #include "ui/pages/CBackDlg.h"
-#include "res/ResourceIds.h"
 #include "res/Strings.h"
 #include "ui/qt/QtSetup.h"
 
@@ -73,7 +72,7 @@ int CQuorinApp::Run(int argc, char* argv[])
     ui::UseDialogFontEverywhere();
     ui::LoadQtKoreanTexts();
 
-    ui::SetApplicationTitle(res::LoadString(res::IDS_APP_TITLE));
+    res::InstallTexts();
     CBackDlg mainWindow;
     // The first frame needs only the first page.
     mainWindow.SetPageCreation(CBackDlg::PageCreation::WhenFirstShown);

@@ -1,9 +1,7 @@
 #include "app/CQuorinApp.h"
 
 #include "ui/pages/CBackDlg.h"
-#include "res/ResourceIds.h"
 #include "res/Strings.h"
-#include "ui/dialog/Dialog.h"
 
 #include <cstdlib>
 
@@ -12,7 +10,7 @@
 // page is made for the first frame; the others when their tabs are turned to.
 int CQuorinApp::Run(int, char*[])
 {
-    ui::SetApplicationTitle(res::LoadString(res::IDS_APP_TITLE));
+    res::InstallTexts();
     static CBackDlg mainWindow;
     mainWindow.SetPageCreation(CBackDlg::PageCreation::WhenFirstShown);
     mainWindow.Create();

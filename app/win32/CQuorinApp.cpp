@@ -1,7 +1,6 @@
 #include "app/CQuorinApp.h"
 
 #include "ui/pages/CBackDlg.h"
-#include "res/ResourceIds.h"
 #include "res/Strings.h"
 #include "ui/win32/WindowsApi.h"
 
@@ -19,7 +18,7 @@ int CQuorinApp::Run(int, char*[])
     // Restart alone after an update or a crash: there is nothing to recover.
     RegisterApplicationRestart(L"", 0);
 
-    ui::SetApplicationTitle(res::LoadString(res::IDS_APP_TITLE));
+    res::InstallTexts();
     CBackDlg mainWindow;
     mainWindow.DoModal();
     return EXIT_SUCCESS;

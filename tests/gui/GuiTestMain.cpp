@@ -1,9 +1,7 @@
 // Runs the Qt GUI and page tests on Qt's offscreen platform unless another is
 // asked for, with Qt set up as the program sets it up: the dialogs' font and
-// Qt's Korean texts, and the program's title on message boxes.
-#include "res/ResourceIds.h"
+// Qt's Korean texts, and the program's texts handed to the dialogs.
 #include "res/Strings.h"
-#include "ui/dialog/Dialog.h"
 #include "ui/qt/QtSetup.h"
 
 #include <QApplication>
@@ -20,7 +18,7 @@ int main(int argc, char* argv[])
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
     QApplication application(argc, argv);
     // As the program starts.
-    ui::SetApplicationTitle(res::LoadString(res::IDS_APP_TITLE));
+    res::InstallTexts();
     ui::UseDialogFontEverywhere();
     ui::LoadQtKoreanTexts();
     ::testing::InitGoogleTest(&argc, argv);

@@ -89,7 +89,7 @@ protected:
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].kind, ShownWindow::Kind::MessageBox);
         EXPECT_EQ(shown[0].caption, "모아셈");
-        EXPECT_EQ(shown[0].text, ui::kInternalErrorMessage);
+        EXPECT_EQ(shown[0].text, "내부 응용 프로그램 오류입니다.");
         EXPECT_EQ(shown[0].icon, ui::MessageIcon::Exclamation);
     }
 

@@ -1,7 +1,10 @@
 // What the program shows before the user does anything.
 #include "PageTest.h"
 
+#include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
+#include "ui/dialog/LackOfWindow.h"
+#include "ui/dialog/LayerTexts.h"
 
 #include <cstdint>
 #include <map>
@@ -53,6 +56,29 @@ TEST_F(StartState, ListsShowTheFirstItems)
     EXPECT_EQ(SelectedItem(Attack(), res::IDC_WEAPON), "태도");
     EXPECT_EQ(ComboItems(StatPercent(), res::IDC_SKILL), Texts({"15", "16"}));
     EXPECT_EQ(SelectedItem(StatPercent(), res::IDC_SKILL), "15");
+}
+
+// What the dialog layer and the toolkits below it show of themselves comes
+// from the program's texts, handed over at start as the program hands them
+// over: each text in its place, the window's class named after the message.
+TEST_F(StartState, TheDialogLayerHasTheProgramsTexts)
+{
+    const ui::LayerTexts& layer = ui::InstalledLayerTexts();
+    const struct {
+        const char* what;
+        std::string shown;
+        std::string expected;
+    } texts[] = {
+        {"a message box's button", layer.ok, "확인"},
+        {"a modal dialog's close box", layer.closeBox, "닫기"},
+        {"a failed handler's message", layer.internalError, "내부 응용 프로그램 오류입니다."},
+        {"the main window's lack of a window", ui::LackOfWindowMessage(res::DialogTemplateOf(res::IDD_MAIN)),
+         "창을 만들 수 없어 프로그램을 끝냅니다. (CBackDlg)"},
+        {"a page's lack of a window", ui::LackOfWindowMessage(res::DialogTemplateOf(res::IDD_STAT_PERCENT)),
+         "창을 만들 수 없어 프로그램을 끝냅니다. (CalStatDlg)"},
+    };
+    for (const auto& text : texts)
+        EXPECT_EQ(text.shown, text.expected) << text.what;
 }
 
 // The Tab key walks a page's controls in reading order (the template's

@@ -1,5 +1,7 @@
 #include "ui/dialog/LackOfWindow.h"
 
+#include "ui/dialog/LayerTexts.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,7 +9,7 @@ namespace ui {
 
 std::string LackOfWindowMessage(const DialogTemplate& dialog)
 {
-    return "창을 만들 수 없어 프로그램을 끝냅니다. (" + std::string(dialog.className) + ")";
+    return InstalledLayerTexts().lackOfWindow + " (" + std::string(dialog.className) + ")";
 }
 
 void ExitForLackOfWindow(const DialogTemplate& dialog)

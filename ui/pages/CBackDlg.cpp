@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr std::string_view kTabNames[] = {"모아셈", "공격력 계산기", "스탯퍼 계산기"};
+// The numbers of the tab names' texts, in the order of the pages.
+constexpr int kTabNameIds[] = {res::IDS_TAB_EFFICIENCY, res::IDS_TAB_ATTACK, res::IDS_TAB_STAT_PERCENT};
 
 } // namespace
 
@@ -33,7 +34,7 @@ void CBackDlg::OnInitDialog()
 
     const auto pages = Pages();
     for (int index = 0; index < static_cast<int>(pages.size()); ++index)
-        m_tab.InsertItem(index, kTabNames[index]);
+        m_tab.InsertItem(index, res::LoadString(kTabNameIds[index]));
     m_tab.SetCurSel(0); // no notice: nothing is copied at start
 
     for (int index = 0; index < static_cast<int>(pages.size()); ++index) {
@@ -52,7 +53,7 @@ void CBackDlg::MakePage(int index)
         return;
     page.Create(this, res::IDC_TAB);
     page.MoveWindow(m_tab.GetPageArea());
-    page.SetWindowText(kTabNames[index]);
+    page.SetWindowText(res::LoadString(kTabNameIds[index]));
     m_tab.SetPage(index, page);
 }
 

@@ -2,6 +2,7 @@
 
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
+#include "res/Strings.h"
 #include "ui/pages/CAboutDlg.h"
 #include "ui/dialog/DataExchange.h"
 #include "ui/pages/EfficiencyInputGroups.h"
@@ -37,8 +38,6 @@ std::string Simplified(std::string_view text)
         simple.pop_back();
     return simple;
 }
-
-constexpr std::string_view kHelpText = "스탯퍼 미적용 주스탯 종류\n1. 아케인심볼\n2. 하이퍼스탯\n3. 유니온 대원 효과\n4. 어빌리티";
 
 } // namespace
 
@@ -177,5 +176,5 @@ void CQuorinDlg::OnAbout()
 
 void CQuorinDlg::OnHelp()
 {
-    MessageBox(kHelpText, ui::MessageIcon::Information);
+    MessageBox(res::LoadString(res::IDS_EFF_HELP), ui::MessageIcon::Information);
 }

@@ -1,5 +1,7 @@
 #include "ui/qt/MessageBox.h"
 
+#include "ui/dialog/LayerTexts.h"
+
 #include <QMessageBox>
 
 namespace ui {
@@ -9,8 +11,8 @@ void ShowMessage(QWidget* owner, const QString& text, const QString& caption, Me
     QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Warning, caption, text,
                     QMessageBox::NoButton, owner ? owner->window() : nullptr);
     box.setTextFormat(Qt::PlainText);
-    // Our own Korean text: a Windows installation need not carry Qt's translations.
-    box.setDefaultButton(box.addButton(QStringLiteral("확인"), QMessageBox::AcceptRole));
+    // The program's own text: a Windows installation need not carry Qt's translations.
+    box.setDefaultButton(box.addButton(QString::fromStdString(InstalledLayerTexts().ok), QMessageBox::AcceptRole));
     box.exec();
 }
 

@@ -8,8 +8,9 @@ class QWidget;
 
 namespace ui {
 
-// A modal message over the owner's window, with one button, "확인". The
-// data-entry messages use the exclamation icon.
+// A modal message over the owner's window, with one button, named by the
+// program's texts (ui/dialog/LayerTexts.h). The data-entry messages use the
+// exclamation icon.
 void ShowMessage(QWidget* owner, const QString& text, const QString& caption,
                  MessageIcon icon = MessageIcon::Exclamation);
 

@@ -1,14 +1,12 @@
-// Runs the page tests on the in-memory backend, with the program's title on
-// message boxes as the program sets it.
-#include "res/ResourceIds.h"
+// Runs the page tests on the in-memory backend, with the program's texts
+// handed to the dialogs as the program hands them over.
 #include "res/Strings.h"
-#include "ui/dialog/Dialog.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[])
 {
-    ui::SetApplicationTitle(res::LoadString(res::IDS_APP_TITLE));
+    res::InstallTexts();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

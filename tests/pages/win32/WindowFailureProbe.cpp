@@ -19,7 +19,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int)
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_WIN95_CLASSES;
     InitCommonControlsEx(&controls);
-    ui::SetApplicationTitle(res::LoadString(res::IDS_APP_TITLE));
+    res::InstallTexts();
 
     const std::wstring_view how = commandLine;
     if (how == L"page-without-parent") {

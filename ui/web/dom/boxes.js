@@ -113,7 +113,7 @@ var LibraryQuorinBoxes = {
       var ok = document.createElement('button');
       ok.type = 'button';
       ok.dataset.part = 'ok';
-      ok.textContent = '확인';
+      ok.textContent = message.ok;
       box.setAttribute('aria-labelledby', caption.id);
       box.setAttribute('aria-describedby', text.id);
       var body = document.createElement('div');
@@ -146,13 +146,15 @@ var LibraryQuorinBoxes = {
     Dom.windows[handle].menu.push({command: command, text: Dom.text(text, length)});
   },
 
-  q_message_box: function(handle, text, length, caption, captionLength, information) {
+  // The button's name comes with each message, from the program's texts.
+  q_message_box: function(handle, text, length, caption, captionLength, information, ok, okLength) {
     Boxes.messages.push({text: Dom.text(text, length), caption: Dom.text(caption, captionLength),
-                         information: !!information});
+                         information: !!information, ok: Dom.text(ok, okLength)});
     Boxes.showNextMessage();
   },
 
-  q_do_modal: function(handle) {
+  // The close box's name for screen readers comes from the program's texts.
+  q_do_modal: function(handle, closeName, closeNameLength) {
     var window = Dom.windows[handle];
     var box = document.createElement('dialog');
     box.className = 'q-modal';
@@ -165,7 +167,7 @@ var LibraryQuorinBoxes = {
     var closeBox = document.createElement('button');
     closeBox.type = 'button';
     closeBox.className = 'q-close';
-    closeBox.setAttribute('aria-label', '닫기');
+    closeBox.setAttribute('aria-label', Dom.text(closeName, closeNameLength));
     closeBox.textContent = '×';
     closeBox.tabIndex = -1;
     closeBox.addEventListener('click', function() { _quorin_close(handle); });
