@@ -2,20 +2,20 @@
 
 namespace calc {
 
-CarriedToEfficiency CarryIntoEfficiency(const AttackPowerModel& attack, const StatPercentModel& statPercent,
-                                        StatEfficiencyModel& efficiency)
+bool CarryIntoEfficiency(const AttackPowerModel& attack, const StatPercentModel& statPercent,
+                         StatEfficiencyModel& efficiency)
 {
-    CarriedToEfficiency carried;
+    bool carried = false;
     if (attack.m_attackResult > 0) {
         efficiency.m_totalAttack = attack.m_attackResult;
         efficiency.m_mainStat = attack.m_mainStat;
         efficiency.m_subStat = attack.m_subStat;
         efficiency.m_attackPercent = attack.m_attackPercent;
-        carried.attack = true;
+        carried = true;
     }
     if (statPercent.m_statPercentResult > 0) {
         efficiency.m_mainStatPercent = statPercent.m_statPercentResult;
-        carried.statPercent = true;
+        carried = true;
     }
     return carried;
 }

@@ -43,10 +43,9 @@ TEST_P(IntoEfficiency, CarriesPositiveResultsOnly)
     efficiency.m_attackPercent = 10;
     efficiency.m_mainStatPercent = 11;
 
-    const calc::CarriedToEfficiency carried = calc::CarryIntoEfficiency(attack, statPercent, efficiency);
+    const bool carried = calc::CarryIntoEfficiency(attack, statPercent, efficiency);
 
-    EXPECT_EQ(carried.attack, test.attackCarried);
-    EXPECT_EQ(carried.statPercent, test.statPercentCarried);
+    EXPECT_EQ(carried, test.attackCarried || test.statPercentCarried);
     if (test.attackCarried) {
         EXPECT_EQ(efficiency.m_totalAttack, test.attackResult);
         EXPECT_EQ(efficiency.m_mainStat, 2000);

@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
 
-    ui::SetApplicationTitle(res::LoadString(res::IDS_APP_TITLE));
+    res::InstallTexts();
     CBackDlg window;
     window.Create();
     window.ShowWindow(true);

@@ -16,7 +16,7 @@ TEST_F(MainWindow, TurningTabsShowsOnePageAtATime)
     const ui::Dialog* pages[] = {&Efficiency(), &Attack(), &StatPercent()};
     for (int tab : {1, 2, 0, 2, 1}) {
         ChooseTab(tab);
-        EXPECT_EQ(Main().TabGetCurSel(res::IDC_TAB), tab);
+        EXPECT_EQ(Main().ListSelection(res::IDC_TAB), tab);
         for (int page = 0; page < 3; ++page)
             EXPECT_EQ(pages[page]->IsWindowVisible(), page == tab) << "tab " << tab << ", page " << page;
     }
@@ -171,7 +171,7 @@ TEST_F(PagesMadeWhenFirstShown, EachPageIsMadeAsItsTabIsTurnedTo)
     ASSERT_TRUE(Attack().HasWindow());
     EXPECT_TRUE(Attack().IsWindowVisible());
     EXPECT_EQ(TextsOf(Attack(), kAttackEdits), Texts({"5000", "1234", "321", "0", "0", "0"}));
-    EXPECT_EQ(Attack().ComboCount(res::IDC_JOB), 38);
+    EXPECT_EQ(Attack().ListCount(res::IDC_JOB), 38);
     EXPECT_EQ(Attack().GetItemText(res::IDC_ATK_RESULT), "계산된 공격력(마력) : 0");
     EXPECT_FALSE(StatPercent().HasWindow());
 
@@ -271,7 +271,7 @@ TEST_P(TabShortcut, TurnsTheTabsAsAClickDoes)
     User().Press(GetParam().keys);
 
     const int tab = GetParam().tabAfter;
-    EXPECT_EQ(Main().TabGetCurSel(res::IDC_TAB), tab);
+    EXPECT_EQ(Main().ListSelection(res::IDC_TAB), tab);
     EXPECT_EQ(Efficiency().IsWindowVisible(), tab == 0);
     EXPECT_EQ(Attack().IsWindowVisible(), tab == 1);
     EXPECT_EQ(StatPercent().IsWindowVisible(), tab == 2);
@@ -330,7 +330,7 @@ TEST_P(StayOpen, KeyChangesNothing)
 
     EXPECT_TRUE(Main().IsWindowVisible());
     EXPECT_TRUE(page.IsWindowVisible());
-    EXPECT_EQ(Main().TabGetCurSel(res::IDC_TAB), test.tab);
+    EXPECT_EQ(Main().ListSelection(res::IDC_TAB), test.tab);
     EXPECT_EQ(TextsOf(page, controls.edits), typed);
     EXPECT_EQ(TextsOf(page, controls.results), results);
     EXPECT_EQ(User().Focus().controlId, test.focusedControl);

@@ -61,14 +61,14 @@ std::vector<Entry> Entries(std::initializer_list<int> ids, const Texts& texts)
 Texts ComboItems(const ui::Dialog& dialog, int comboId)
 {
     Texts items;
-    for (int i = 0; i < dialog.ComboCount(comboId); ++i)
-        items.push_back(dialog.ComboItemText(comboId, i));
+    for (int i = 0; i < dialog.ListCount(comboId); ++i)
+        items.push_back(dialog.ListItemText(comboId, i));
     return items;
 }
 
 std::string SelectedItem(const ui::Dialog& dialog, int comboId)
 {
-    return dialog.ComboItemText(comboId, dialog.ComboGetCurSel(comboId));
+    return dialog.ListItemText(comboId, dialog.ListSelection(comboId));
 }
 
 std::ostream& operator<<(std::ostream& out, const ShownWindow& shown)

@@ -18,7 +18,7 @@ using StartState = PageTest;
 TEST_F(StartState, TheFirstOfThreeTabsIsShown)
 {
     EXPECT_EQ(User().TabTexts(Main(), res::IDC_TAB), Texts({"모아셈", "공격력 계산기", "스탯퍼 계산기"}));
-    EXPECT_EQ(Main().TabGetCurSel(res::IDC_TAB), 0);
+    EXPECT_EQ(Main().ListSelection(res::IDC_TAB), 0);
     EXPECT_TRUE(Main().IsWindowVisible());
     EXPECT_TRUE(Efficiency().IsWindowVisible());
     EXPECT_FALSE(Attack().IsWindowVisible());
@@ -49,8 +49,8 @@ TEST_F(StartState, EveryOptionBoxIsCheckedAndEveryInputEnabled)
 
 TEST_F(StartState, ListsShowTheFirstItems)
 {
-    EXPECT_EQ(Attack().ComboCount(res::IDC_JOB), 38);
-    EXPECT_EQ(Attack().ComboGetCurSel(res::IDC_JOB), 0);
+    EXPECT_EQ(Attack().ListCount(res::IDC_JOB), 38);
+    EXPECT_EQ(Attack().ListSelection(res::IDC_JOB), 0);
     EXPECT_EQ(SelectedItem(Attack(), res::IDC_JOB), "제로");
     EXPECT_EQ(ComboItems(Attack(), res::IDC_WEAPON), Texts({"태도", "대검"}));
     EXPECT_EQ(SelectedItem(Attack(), res::IDC_WEAPON), "태도");

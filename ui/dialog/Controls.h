@@ -28,12 +28,12 @@ class ComboBox : public BoundControl {
 public:
     using BoundControl::BoundControl;
 
-    void ResetContent() { m_dialog.ComboReset(m_id); }
-    void AddString(std::string_view item) { m_dialog.ComboAdd(m_id, item); }
-    void SetCurSel(int index) { m_dialog.ComboSetCurSel(m_id, index); }
-    int GetCurSel() const { return m_dialog.ComboGetCurSel(m_id); }
-    int GetCount() const { return m_dialog.ComboCount(m_id); }
-    std::string GetLBText(int index) const { return m_dialog.ComboItemText(m_id, index); }
+    void ResetContent() { m_dialog.ListReset(m_id); }
+    void AddString(std::string_view item) { m_dialog.ListAdd(m_id, item); }
+    void SetCurSel(int index) { m_dialog.ListSelect(m_id, index); }
+    int GetCurSel() const { return m_dialog.ListSelection(m_id); }
+    int GetCount() const { return m_dialog.ListCount(m_id); }
+    std::string GetLBText(int index) const { return m_dialog.ListItemText(m_id, index); }
     // The selected item's text, or an empty text when none is selected.
     std::string SelectedText() const { return GetLBText(GetCurSel()); }
 };
@@ -42,10 +42,10 @@ class TabCtrl : public BoundControl {
 public:
     using BoundControl::BoundControl;
 
-    void InsertItem(int index, std::string_view text) { m_dialog.TabInsertItem(m_id, index, text); }
-    int GetCurSel() const { return m_dialog.TabGetCurSel(m_id); }
-    void SetCurSel(int index) { m_dialog.TabSetCurSel(m_id, index); }
-    int GetItemCount() const { return m_dialog.TabItemCount(m_id); }
+    void InsertItem(int index, std::string_view text) { m_dialog.ListInsert(m_id, index, text); }
+    int GetCurSel() const { return m_dialog.ListSelection(m_id); }
+    void SetCurSel(int index) { m_dialog.ListSelect(m_id, index); }
+    int GetItemCount() const { return m_dialog.ListCount(m_id); }
     // Where the pages go, in the tab control's pixels.
     PixelRect GetPageArea() const { return m_dialog.TabPageArea(m_id); }
     void SetPage(int index, Dialog& page) { m_dialog.TabSetPage(m_id, index, page); }

@@ -4,6 +4,7 @@
 #include "ui/dialog/DataExchange.h"
 #include "ui/dialog/DialogWindow.h"
 #include "ui/dialog/LackOfWindow.h"
+#include "ui/dialog/LayerTexts.h"
 #include "ui/dialog/Seam.h"
 #include "ui/dialog/TextFitting.h"
 
@@ -27,7 +28,7 @@ template <class Result, class Work> Result Guarded(Dialog& dialog, Result fallba
 {
     return CatchAtTheSeam(fallback, work, [&] {
         // When even the message fails, nothing more can be said.
-        CatchAtTheSeam([&] { dialog.MessageBox(kInternalErrorMessage); }, [] {});
+        CatchAtTheSeam([&] { dialog.MessageBox(InstalledLayerTexts().internalError); }, [] {});
     });
 }
 
@@ -168,7 +169,7 @@ bool Dialog::UpdateData(bool saveAndValidate)
     try {
         DoDataExchange(dx);
     } catch (const std::exception&) {
-        MessageBox(kInternalErrorMessage);
+        MessageBox(InstalledLayerTexts().internalError);
         return false;
     }
     return !dx.Failed();
@@ -234,54 +235,39 @@ void Dialog::SetAccessibleName(int controlId, std::string_view name)
         m_window->SetAccessibleName(*control, name);
 }
 
-void Dialog::ComboReset(int controlId)
+void Dialog::ListReset(int controlId)
 {
-    m_window->ComboReset(controlId);
+    m_window->ListReset(controlId);
 }
 
-void Dialog::ComboAdd(int controlId, std::string_view item)
+void Dialog::ListAdd(int controlId, std::string_view item)
 {
-    m_window->ComboAdd(controlId, item);
+    m_window->ListAdd(controlId, item);
 }
 
-void Dialog::ComboSetCurSel(int controlId, int index)
+void Dialog::ListSelect(int controlId, int index)
 {
-    m_window->ComboSetCurSel(controlId, index);
+    m_window->ListSelect(controlId, index);
 }
 
-int Dialog::ComboGetCurSel(int controlId) const
+int Dialog::ListSelection(int controlId) const
 {
-    return m_window->ComboGetCurSel(controlId);
+    return m_window->ListSelection(controlId);
 }
 
-int Dialog::ComboCount(int controlId) const
+int Dialog::ListCount(int controlId) const
 {
-    return m_window->ComboCount(controlId);
+    return m_window->ListCount(controlId);
 }
 
-std::string Dialog::ComboItemText(int controlId, int index) const
+std::string Dialog::ListItemText(int controlId, int index) const
 {
-    return m_window->ComboItemText(controlId, index);
+    return m_window->ListItemText(controlId, index);
 }
 
-void Dialog::TabInsertItem(int controlId, int index, std::string_view text)
+void Dialog::ListInsert(int controlId, int index, std::string_view text)
 {
-    m_window->TabInsertItem(controlId, index, text);
-}
-
-int Dialog::TabGetCurSel(int controlId) const
-{
-    return m_window->TabGetCurSel(controlId);
-}
-
-void Dialog::TabSetCurSel(int controlId, int index)
-{
-    m_window->TabSetCurSel(controlId, index);
-}
-
-int Dialog::TabItemCount(int controlId) const
-{
-    return m_window->TabItemCount(controlId);
+    m_window->ListInsert(controlId, index, text);
 }
 
 PixelRect Dialog::TabPageArea(int controlId) const
@@ -378,11 +364,11 @@ bool Dialog::TurnTabs(int step)
                                    [](const ControlTemplate& control) { return control.kind == ControlKind::TabControl; });
     if (tabs == m_template.controls.end())
         return false;
-    const int count = TabItemCount(tabs->id);
+    const int count = ListCount(tabs->id);
     if (count <= 0)
         return true;
-    const int next = ((TabGetCurSel(tabs->id) + step) % count + count) % count;
-    TabSetCurSel(tabs->id, next);
+    const int next = ((ListSelection(tabs->id) + step) % count + count) % count;
+    ListSelect(tabs->id, next);
     Notify(tabs->id, Notification::SelectionChanged);
     return true;
 }
@@ -427,7 +413,7 @@ void Dialog::CloseRequested() noexcept
 void Dialog::ReportInternalError() noexcept
 {
     Guarded(*this, 0, [this] {
-        MessageBox(kInternalErrorMessage);
+        MessageBox(InstalledLayerTexts().internalError);
         return 0;
     });
 }

@@ -27,8 +27,6 @@ namespace ui {
 class DataExchange;
 class DialogWindow;
 
-inline constexpr std::string_view kInternalErrorMessage = "내부 응용 프로그램 오류입니다.";
-
 // The program's name, the caption of every message box. The start-up sets it
 // from the program's strings before the first dialog is made.
 void SetApplicationTitle(std::string_view title);
@@ -89,20 +87,18 @@ public:
     // The name a screen reader announces for the control.
     void SetAccessibleName(int controlId, std::string_view name);
 
-    // Combo box lists. Selecting an item from the program sends no
+    // The lists of combo boxes and tab controls: a combo box adds at the
+    // end, a tab control inserts. Selecting from the program sends no
     // notification.
-    void ComboReset(int controlId);
-    void ComboAdd(int controlId, std::string_view item);
-    void ComboSetCurSel(int controlId, int index);
-    int ComboGetCurSel(int controlId) const;
-    int ComboCount(int controlId) const;
-    std::string ComboItemText(int controlId, int index) const;
+    void ListReset(int controlId);
+    void ListAdd(int controlId, std::string_view item);
+    void ListInsert(int controlId, int index, std::string_view text);
+    void ListSelect(int controlId, int index);
+    int ListSelection(int controlId) const;
+    int ListCount(int controlId) const;
+    std::string ListItemText(int controlId, int index) const;
 
-    // Tab controls. Selecting a tab from the program sends no notification.
-    void TabInsertItem(int controlId, int index, std::string_view text);
-    int TabGetCurSel(int controlId) const;
-    void TabSetCurSel(int controlId, int index);
-    int TabItemCount(int controlId) const;
+    // Tab controls.
     // Where the tab control's pages go, in the tab control's pixels: below
     // the tab names, inside its frame, as the toolkit draws it.
     PixelRect TabPageArea(int controlId) const;

@@ -81,17 +81,16 @@ public:
                                std::size_t arrangement) const noexcept = 0;
     virtual void SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t arrangement) noexcept = 0;
 
-    virtual void ComboReset(int controlId) noexcept = 0;
-    virtual void ComboAdd(int controlId, std::string_view item) noexcept = 0;
-    virtual void ComboSetCurSel(int controlId, int index) noexcept = 0;
-    virtual int ComboGetCurSel(int controlId) const noexcept = 0;
-    virtual int ComboCount(int controlId) const noexcept = 0;
-    virtual std::string ComboItemText(int controlId, int index) const noexcept = 0;
+    // The lists of combo boxes (which add at the end) and tab controls
+    // (which insert): one family, as both are lists with a selection.
+    virtual void ListReset(int controlId) noexcept = 0;
+    virtual void ListAdd(int controlId, std::string_view item) noexcept = 0;
+    virtual void ListInsert(int controlId, int index, std::string_view text) noexcept = 0;
+    virtual void ListSelect(int controlId, int index) noexcept = 0;
+    virtual int ListSelection(int controlId) const noexcept = 0;
+    virtual int ListCount(int controlId) const noexcept = 0;
+    virtual std::string ListItemText(int controlId, int index) const noexcept = 0;
 
-    virtual void TabInsertItem(int controlId, int index, std::string_view text) noexcept = 0;
-    virtual int TabGetCurSel(int controlId) const noexcept = 0;
-    virtual void TabSetCurSel(int controlId, int index) noexcept = 0;
-    virtual int TabItemCount(int controlId) const noexcept = 0;
     virtual PixelRect TabPageArea(int controlId) const noexcept = 0;
     // The page that tab `index` shows, for whatever asks a tab for its page
     // (a screen reader, in the browser).

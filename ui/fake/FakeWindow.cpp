@@ -131,6 +131,13 @@ const FakeControl* FakeWindow::ItemOfKind(int controlId, ControlKind kind) const
     return const_cast<FakeWindow*>(this)->ItemOfKind(controlId, kind);
 }
 
+// A combo box or a tab control: both keep a list with a selection.
+const FakeControl* FakeWindow::ListOf(int controlId) const
+{
+    const FakeControl* combo = ItemOfKind(controlId, ControlKind::ComboBox);
+    return combo ? combo : ItemOfKind(controlId, ControlKind::TabControl);
+}
+
 FakeControl* FakeWindow::Control(const ControlTemplate& control)
 {
     const std::size_t index = Template().IndexOf(control);
@@ -417,7 +424,7 @@ void FakeWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& sty
 
 // The lists work as the Windows dialog manager's do: adding the first item
 // selects nothing, and an index out of range selects nothing.
-void FakeWindow::ComboReset(int controlId) noexcept
+void FakeWindow::ListReset(int controlId) noexcept
 {
     if (FakeControl* combo = ItemOfKind(controlId, ControlKind::ComboBox)) {
         combo->items.clear();
@@ -425,31 +432,35 @@ void FakeWindow::ComboReset(int controlId) noexcept
     }
 }
 
-void FakeWindow::ComboAdd(int controlId, std::string_view item) noexcept
+void FakeWindow::ListAdd(int controlId, std::string_view item) noexcept
 {
     if (FakeControl* combo = ItemOfKind(controlId, ControlKind::ComboBox))
         combo->items.emplace_back(item);
 }
 
-void FakeWindow::ComboSetCurSel(int controlId, int index) noexcept
+// An index out of range takes a combo box's selection away and leaves a tab
+// control's as it was.
+void FakeWindow::ListSelect(int controlId, int index) noexcept
 {
     if (FakeControl* combo = ItemOfKind(controlId, ControlKind::ComboBox))
         combo->selection = IsIndexOf(index, combo->items) ? index : -1;
+    else if (FakeControl* tabs = ItemOfKind(controlId, ControlKind::TabControl); tabs && IsIndexOf(index, tabs->items))
+        tabs->selection = index;
 }
 
-int FakeWindow::ComboGetCurSel(int controlId) const noexcept
+int FakeWindow::ListSelection(int controlId) const noexcept
 {
-    const FakeControl* combo = ItemOfKind(controlId, ControlKind::ComboBox);
-    return combo ? combo->selection : -1;
+    const FakeControl* list = ListOf(controlId);
+    return list ? list->selection : -1;
 }
 
-int FakeWindow::ComboCount(int controlId) const noexcept
+int FakeWindow::ListCount(int controlId) const noexcept
 {
-    const FakeControl* combo = ItemOfKind(controlId, ControlKind::ComboBox);
-    return combo ? static_cast<int>(combo->items.size()) : 0;
+    const FakeControl* list = ListOf(controlId);
+    return list ? static_cast<int>(list->items.size()) : 0;
 }
 
-std::string FakeWindow::ComboItemText(int controlId, int index) const noexcept
+std::string FakeWindow::ListItemText(int controlId, int index) const noexcept
 {
     const FakeControl* combo = ItemOfKind(controlId, ControlKind::ComboBox);
     return combo && IsIndexOf(index, combo->items) ? combo->items[static_cast<std::size_t>(index)] : std::string();
@@ -457,7 +468,7 @@ std::string FakeWindow::ComboItemText(int controlId, int index) const noexcept
 
 // The first tab inserted is selected; a tab inserted before the selected
 // one keeps the same tab selected.
-void FakeWindow::TabInsertItem(int controlId, int index, std::string_view text) noexcept
+void FakeWindow::ListInsert(int controlId, int index, std::string_view text) noexcept
 {
     FakeControl* tabs = ItemOfKind(controlId, ControlKind::TabControl);
     if (!tabs)
@@ -469,25 +480,6 @@ void FakeWindow::TabInsertItem(int controlId, int index, std::string_view text) 
         tabs->selection = 0;
     else if (at <= tabs->selection)
         ++tabs->selection;
-}
-
-int FakeWindow::TabGetCurSel(int controlId) const noexcept
-{
-    const FakeControl* tabs = ItemOfKind(controlId, ControlKind::TabControl);
-    return tabs ? tabs->selection : -1;
-}
-
-void FakeWindow::TabSetCurSel(int controlId, int index) noexcept
-{
-    FakeControl* tabs = ItemOfKind(controlId, ControlKind::TabControl);
-    if (tabs && IsIndexOf(index, tabs->items))
-        tabs->selection = index;
-}
-
-int FakeWindow::TabItemCount(int controlId) const noexcept
-{
-    const FakeControl* tabs = ItemOfKind(controlId, ControlKind::TabControl);
-    return tabs ? static_cast<int>(tabs->items.size()) : 0;
 }
 
 PixelRect FakeWindow::TabPageArea(int controlId) const noexcept

@@ -80,10 +80,7 @@ void CBackDlg::OnTabSelChange()
     switch (selected) {
     case 0: {
         ShowOnly(m_effPage);
-        const calc::CarriedToEfficiency carried = calc::CarryIntoEfficiency(m_atkPage, m_statPage, m_effPage);
-        if (carried.attack)
-            m_effPage.UpdateData(false);
-        if (carried.statPercent)
+        if (calc::CarryIntoEfficiency(m_atkPage, m_statPage, m_effPage))
             m_effPage.UpdateData(false);
         break;
     }

@@ -403,7 +403,7 @@ void QtDialogWindow::SetTextStyle(const ControlTemplate& label, const TextStyle&
         widget->setFont(font);
 }
 
-void QtDialogWindow::ComboReset(int controlId) noexcept
+void QtDialogWindow::ListReset(int controlId) noexcept
 {
     if (auto* combo = ItemAs<QComboBox>(controlId)) {
         const QSignalBlocker quiet(combo);
@@ -411,7 +411,7 @@ void QtDialogWindow::ComboReset(int controlId) noexcept
     }
 }
 
-void QtDialogWindow::ComboAdd(int controlId, std::string_view item) noexcept
+void QtDialogWindow::ListAdd(int controlId, std::string_view item) noexcept
 {
     if (auto* combo = ItemAs<QComboBox>(controlId)) {
         const QSignalBlocker quiet(combo);
@@ -419,54 +419,42 @@ void QtDialogWindow::ComboAdd(int controlId, std::string_view item) noexcept
     }
 }
 
-void QtDialogWindow::ComboSetCurSel(int controlId, int index) noexcept
+void QtDialogWindow::ListSelect(int controlId, int index) noexcept
 {
     if (auto* combo = ItemAs<QComboBox>(controlId)) {
         const QSignalBlocker quiet(combo);
         combo->setCurrentIndex(index);
+    } else if (auto* tabs = ItemAs<TabControl>(controlId)) {
+        tabs->SetCurSel(index);
     }
 }
 
-int QtDialogWindow::ComboGetCurSel(int controlId) const noexcept
+int QtDialogWindow::ListSelection(int controlId) const noexcept
 {
-    const auto* combo = ItemAs<QComboBox>(controlId);
-    return combo ? combo->currentIndex() : -1;
+    if (const auto* combo = ItemAs<QComboBox>(controlId))
+        return combo->currentIndex();
+    const auto* tabs = ItemAs<TabControl>(controlId);
+    return tabs ? tabs->GetCurSel() : -1;
 }
 
-int QtDialogWindow::ComboCount(int controlId) const noexcept
+int QtDialogWindow::ListCount(int controlId) const noexcept
 {
-    const auto* combo = ItemAs<QComboBox>(controlId);
-    return combo ? combo->count() : 0;
+    if (const auto* combo = ItemAs<QComboBox>(controlId))
+        return combo->count();
+    const auto* tabs = ItemAs<TabControl>(controlId);
+    return tabs ? tabs->GetItemCount() : 0;
 }
 
-std::string QtDialogWindow::ComboItemText(int controlId, int index) const noexcept
+std::string QtDialogWindow::ListItemText(int controlId, int index) const noexcept
 {
     const auto* combo = ItemAs<QComboBox>(controlId);
     return combo ? ToUtf8(combo->itemText(index)) : std::string();
 }
 
-void QtDialogWindow::TabInsertItem(int controlId, int index, std::string_view text) noexcept
+void QtDialogWindow::ListInsert(int controlId, int index, std::string_view text) noexcept
 {
     if (auto* tabs = ItemAs<TabControl>(controlId))
         tabs->InsertItem(index, FromUtf8(text));
-}
-
-int QtDialogWindow::TabGetCurSel(int controlId) const noexcept
-{
-    const auto* tabs = ItemAs<TabControl>(controlId);
-    return tabs ? tabs->GetCurSel() : -1;
-}
-
-void QtDialogWindow::TabSetCurSel(int controlId, int index) noexcept
-{
-    if (auto* tabs = ItemAs<TabControl>(controlId))
-        tabs->SetCurSel(index);
-}
-
-int QtDialogWindow::TabItemCount(int controlId) const noexcept
-{
-    const auto* tabs = ItemAs<TabControl>(controlId);
-    return tabs ? tabs->GetItemCount() : 0;
 }
 
 PixelRect QtDialogWindow::TabPageArea(int controlId) const noexcept

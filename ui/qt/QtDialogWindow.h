@@ -78,17 +78,14 @@ public:
                        std::size_t arrangement) const noexcept override;
     void SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t arrangement) noexcept override;
 
-    void ComboReset(int controlId) noexcept override;
-    void ComboAdd(int controlId, std::string_view item) noexcept override;
-    void ComboSetCurSel(int controlId, int index) noexcept override;
-    int ComboGetCurSel(int controlId) const noexcept override;
-    int ComboCount(int controlId) const noexcept override;
-    std::string ComboItemText(int controlId, int index) const noexcept override;
+    void ListReset(int controlId) noexcept override;
+    void ListAdd(int controlId, std::string_view item) noexcept override;
+    void ListInsert(int controlId, int index, std::string_view text) noexcept override;
+    void ListSelect(int controlId, int index) noexcept override;
+    int ListSelection(int controlId) const noexcept override;
+    int ListCount(int controlId) const noexcept override;
+    std::string ListItemText(int controlId, int index) const noexcept override;
 
-    void TabInsertItem(int controlId, int index, std::string_view text) noexcept override;
-    int TabGetCurSel(int controlId) const noexcept override;
-    void TabSetCurSel(int controlId, int index) noexcept override;
-    int TabItemCount(int controlId) const noexcept override;
     PixelRect TabPageArea(int controlId) const noexcept override;
     void TabSetPage(int controlId, int index, DialogWindow& page) noexcept override;
 

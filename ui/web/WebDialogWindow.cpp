@@ -2,6 +2,7 @@
 
 #include "ui/dialog/DialogUnits.h"
 #include "ui/dialog/LackOfWindow.h"
+#include "ui/dialog/LayerTexts.h"
 
 #include <emscripten/emscripten.h>
 
@@ -59,8 +60,9 @@ int q_tab_count(int handle, int id) noexcept;
 void q_tab_page_area(int handle, int id, int* rect) noexcept;
 void q_tab_set_page(int handle, int id, int index, int pageHandle) noexcept;
 void q_menu_add(int handle, int command, const char* text, int length) noexcept;
-void q_message_box(int handle, const char* text, int length, const char* caption, int captionLength, int icon) noexcept;
-void q_do_modal(int handle) noexcept;
+void q_message_box(int handle, const char* text, int length, const char* caption, int captionLength, int icon,
+                   const char* ok, int okLength) noexcept;
+void q_do_modal(int handle, const char* closeName, int closeNameLength) noexcept;
 void q_end_dialog(int handle, int result) noexcept;
 void q_fatal(const char* text, int length) noexcept;
 }
@@ -232,7 +234,8 @@ void WebDialogWindow::Build(int parentHandle, int hostControlId)
 
 std::optional<int> WebDialogWindow::DoModal(DialogWindow*) noexcept
 {
-    q_do_modal(m_handle);
+    const std::string& closeName = InstalledLayerTexts().closeBox;
+    q_do_modal(m_handle, closeName.data(), Length(closeName));
     return std::nullopt;
 }
 
@@ -376,59 +379,59 @@ void WebDialogWindow::SetTextStyle(const ControlTemplate& label, const TextStyle
         q_text_style(m_handle, IndexOf(label), style.letterSpacing, style.pixelSize, static_cast<int>(arrangement));
 }
 
-void WebDialogWindow::ComboReset(int controlId) noexcept
+void WebDialogWindow::ListReset(int controlId) noexcept
 {
     if (m_built)
         q_combo_reset(m_handle, controlId);
 }
 
-void WebDialogWindow::ComboAdd(int controlId, std::string_view item) noexcept
+void WebDialogWindow::ListAdd(int controlId, std::string_view item) noexcept
 {
     if (m_built)
         q_combo_add(m_handle, controlId, item.data(), Length(item));
 }
 
-void WebDialogWindow::ComboSetCurSel(int controlId, int index) noexcept
+// The page keeps a combo box's list in a <select> and a tab control's in
+// its row of tabs.
+bool WebDialogWindow::IsTabControl(int controlId) const
 {
-    if (m_built)
+    const ControlTemplate* control = m_events.Template().Find(controlId);
+    return control && control->kind == ControlKind::TabControl;
+}
+
+void WebDialogWindow::ListSelect(int controlId, int index) noexcept
+{
+    if (!m_built)
+        return;
+    if (IsTabControl(controlId))
+        q_tab_set(m_handle, controlId, index);
+    else
         q_combo_set(m_handle, controlId, index);
 }
 
-int WebDialogWindow::ComboGetCurSel(int controlId) const noexcept
+int WebDialogWindow::ListSelection(int controlId) const noexcept
 {
-    return m_built ? q_combo_get(m_handle, controlId) : -1;
+    if (!m_built)
+        return -1;
+    return IsTabControl(controlId) ? q_tab_get(m_handle, controlId) : q_combo_get(m_handle, controlId);
 }
 
-int WebDialogWindow::ComboCount(int controlId) const noexcept
+int WebDialogWindow::ListCount(int controlId) const noexcept
 {
-    return m_built ? q_combo_count(m_handle, controlId) : 0;
+    if (!m_built)
+        return 0;
+    return IsTabControl(controlId) ? q_tab_count(m_handle, controlId) : q_combo_count(m_handle, controlId);
 }
 
-std::string WebDialogWindow::ComboItemText(int controlId, int index) const noexcept
+std::string WebDialogWindow::ListItemText(int controlId, int index) const noexcept
 {
     return m_built ? TakeText(q_combo_text(m_handle, controlId, index)) : std::string();
 }
 
-void WebDialogWindow::TabInsertItem(int controlId, int index, std::string_view text) noexcept
+void WebDialogWindow::ListInsert(int controlId, int index, std::string_view text) noexcept
 {
     if (m_built)
         q_tab_insert(m_handle, controlId, index, text.data(), Length(text));
-}
-
-int WebDialogWindow::TabGetCurSel(int controlId) const noexcept
-{
-    return m_built ? q_tab_get(m_handle, controlId) : -1;
-}
-
-void WebDialogWindow::TabSetCurSel(int controlId, int index) noexcept
-{
-    if (m_built)
-        q_tab_set(m_handle, controlId, index);
-}
-
-int WebDialogWindow::TabItemCount(int controlId) const noexcept
-{
-    return m_built ? q_tab_count(m_handle, controlId) : 0;
 }
 
 PixelRect WebDialogWindow::TabPageArea(int controlId) const noexcept
@@ -458,8 +461,9 @@ void WebDialogWindow::SetProgramIcon() noexcept {}
 
 void WebDialogWindow::MessageBox(std::string_view text, std::string_view caption, MessageIcon icon) noexcept
 {
+    const std::string& ok = InstalledLayerTexts().ok;
     q_message_box(m_built ? m_handle : 0, text.data(), Length(text), caption.data(), Length(caption),
-                  icon == MessageIcon::Information);
+                  icon == MessageIcon::Information, ok.data(), Length(ok));
 }
 
 } // namespace ui

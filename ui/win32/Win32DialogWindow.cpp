@@ -234,7 +234,7 @@ void Win32DialogWindow::OnInitDialog(HWND window)
         m_controls.push_back(child);
     for (const ControlTemplate& control : m_events.Template().controls) {
         for (std::string_view item : control.initialItems)
-            ComboAdd(control.id, item);
+            ListAdd(control.id, item);
         if (control.kind == ControlKind::CheckBox && control.text.empty())
             win32::ShowFocusAroundBox(Control(control));
     }
@@ -520,13 +520,13 @@ void Win32DialogWindow::SetTextStyle(const ControlTemplate& label, const TextSty
         SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
-void Win32DialogWindow::ComboReset(int controlId) noexcept
+void Win32DialogWindow::ListReset(int controlId) noexcept
 {
     if (HWND item = Item(controlId))
         SendMessageW(item, CB_RESETCONTENT, 0, 0);
 }
 
-void Win32DialogWindow::ComboAdd(int controlId, std::string_view text) noexcept
+void Win32DialogWindow::ListAdd(int controlId, std::string_view text) noexcept
 {
     if (HWND item = Item(controlId)) {
         const std::wstring wide = win32::Widen(text);
@@ -534,25 +534,35 @@ void Win32DialogWindow::ComboAdd(int controlId, std::string_view text) noexcept
     }
 }
 
-void Win32DialogWindow::ComboSetCurSel(int controlId, int index) noexcept
+// The same three list operations are different messages to a combo box
+// and to a tab control.
+bool Win32DialogWindow::IsTabControl(int controlId) const
+{
+    const ControlTemplate* control = m_events.Template().Find(controlId);
+    return control && control->kind == ControlKind::TabControl;
+}
+
+void Win32DialogWindow::ListSelect(int controlId, int index) noexcept
 {
     if (HWND item = Item(controlId))
-        SendMessageW(item, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        SendMessageW(item, IsTabControl(controlId) ? TCM_SETCURSEL : CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
-int Win32DialogWindow::ComboGetCurSel(int controlId) const noexcept
+int Win32DialogWindow::ListSelection(int controlId) const noexcept
 {
     HWND item = Item(controlId);
-    return item ? static_cast<int>(SendMessageW(item, CB_GETCURSEL, 0, 0)) : CB_ERR;
+    return item ? static_cast<int>(SendMessageW(item, IsTabControl(controlId) ? TCM_GETCURSEL : CB_GETCURSEL, 0, 0))
+                : -1;
 }
 
-int Win32DialogWindow::ComboCount(int controlId) const noexcept
+int Win32DialogWindow::ListCount(int controlId) const noexcept
 {
     HWND item = Item(controlId);
-    return item ? static_cast<int>(SendMessageW(item, CB_GETCOUNT, 0, 0)) : 0;
+    return item ? static_cast<int>(SendMessageW(item, IsTabControl(controlId) ? TCM_GETITEMCOUNT : CB_GETCOUNT, 0, 0))
+                : 0;
 }
 
-std::string Win32DialogWindow::ComboItemText(int controlId, int index) const noexcept
+std::string Win32DialogWindow::ListItemText(int controlId, int index) const noexcept
 {
     HWND item = Item(controlId);
     if (!item || index < 0)
@@ -567,7 +577,7 @@ std::string Win32DialogWindow::ComboItemText(int controlId, int index) const noe
     return win32::Narrow(text);
 }
 
-void Win32DialogWindow::TabInsertItem(int controlId, int index, std::string_view text) noexcept
+void Win32DialogWindow::ListInsert(int controlId, int index, std::string_view text) noexcept
 {
     HWND item = Item(controlId);
     if (!item)
@@ -577,24 +587,6 @@ void Win32DialogWindow::TabInsertItem(int controlId, int index, std::string_view
     tab.mask = TCIF_TEXT;
     tab.pszText = wide.data();
     SendMessageW(item, TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&tab));
-}
-
-int Win32DialogWindow::TabGetCurSel(int controlId) const noexcept
-{
-    HWND item = Item(controlId);
-    return item ? static_cast<int>(SendMessageW(item, TCM_GETCURSEL, 0, 0)) : -1;
-}
-
-void Win32DialogWindow::TabSetCurSel(int controlId, int index) noexcept
-{
-    if (HWND item = Item(controlId))
-        SendMessageW(item, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
-}
-
-int Win32DialogWindow::TabItemCount(int controlId) const noexcept
-{
-    HWND item = Item(controlId);
-    return item ? static_cast<int>(SendMessageW(item, TCM_GETITEMCOUNT, 0, 0)) : 0;
 }
 
 // The tab control's display area: its client rectangle less the tab names

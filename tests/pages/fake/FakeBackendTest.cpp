@@ -46,14 +46,14 @@ TEST_F(FakeBackend, ShiftTabWalksBackFromTheTabStripIntoThePage)
 
 TEST_F(FakeBackend, ProgramChangesNotifyNothing)
 {
-    Main().TabSetCurSel(res::IDC_TAB, 2);
+    Main().ListSelect(res::IDC_TAB, 2);
     EXPECT_TRUE(Efficiency().IsWindowVisible());
     EXPECT_FALSE(StatPercent().IsWindowVisible());
 
     Efficiency().SetChecked(1001, false);
     EXPECT_TRUE(Efficiency().IsItemEnabled(1009));
 
-    Attack().ComboSetCurSel(res::IDC_JOB, 1);
+    Attack().ListSelect(res::IDC_JOB, 1);
     EXPECT_EQ(ComboItems(Attack(), res::IDC_WEAPON), Texts({"태도", "대검"}));
 }
 
@@ -104,7 +104,7 @@ TEST_P(OpenListOnAPlainDialog, TakesTheKeyThatWouldEndTheDialog)
 
     ui::fake::Press(GetParam().key);
     EXPECT_FALSE(window.Item(kListId)->listOpen);
-    EXPECT_EQ(dialog.ComboGetCurSel(kListId), 1);
+    EXPECT_EQ(dialog.ListSelection(kListId), 1);
     EXPECT_TRUE(dialog.IsWindowVisible());
 
     ui::fake::Press(GetParam().key); // with the list closed, the dialog's own meaning

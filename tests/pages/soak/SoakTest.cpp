@@ -266,7 +266,7 @@ public:
     const Tally& Totals() const { return m_tally; }
 
 private:
-    int Tab() const { return m_main.TabGetCurSel(res::IDC_TAB); }
+    int Tab() const { return m_main.ListSelection(res::IDC_TAB); }
     ui::Dialog& ShownPage() { return *m_main.Pages()[static_cast<std::size_t>(Tab())]; }
     CQuorinDlg& Efficiency() { return m_main.m_effPage; }
 
@@ -430,7 +430,7 @@ private:
         }
         ui::Dialog& page = ShownPage();
         const int id = m_random.Pick(lists);
-        const std::string item = page.ComboItemText(id, m_random.Below(page.ComboCount(id)));
+        const std::string item = page.ListItemText(id, m_random.Below(page.ListCount(id)));
         const PickWith how = m_random.OneIn(2) ? PickWith::Mouse : PickWith::Keyboard;
         const std::string before = SelectedItem(page, id);
         LogAnswers("pick \"" + item + "\" from list " + std::to_string(id) + " at \"" + before + "\" with the "
