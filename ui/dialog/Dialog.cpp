@@ -109,9 +109,13 @@ void Dialog::ModalEnded(int) noexcept
     const std::unique_ptr<Dialog> self = std::move(m_self);
 }
 
+// Every operation on the window below keeps one rule: a dialog whose window
+// is not made yet (a page not shown yet) does nothing and reads as empty,
+// zero or false.
 void Dialog::EndDialog(int result)
 {
-    m_window->EndDialog(result);
+    if (HasWindow())
+        m_window->EndDialog(result);
 }
 
 bool Dialog::HasWindow() const
@@ -121,6 +125,8 @@ bool Dialog::HasWindow() const
 
 void Dialog::ShowWindow(bool show)
 {
+    if (!HasWindow())
+        return;
     const bool hadFocus = m_window->HasFocus();
     m_window->ShowWindow(show);
     if (!m_parent)
@@ -145,22 +151,24 @@ void Dialog::HandFocusToAVisibleSibling()
 
 bool Dialog::IsWindowVisible() const
 {
-    return m_window->IsWindowVisible();
+    return HasWindow() && m_window->IsWindowVisible();
 }
 
 void Dialog::MoveWindow(const PixelRect& rect)
 {
-    m_window->MoveWindow(rect);
+    if (HasWindow())
+        m_window->MoveWindow(rect);
 }
 
 PixelRect Dialog::ItemRect(int controlId) const
 {
-    return m_window->ItemRect(controlId);
+    return HasWindow() ? m_window->ItemRect(controlId) : PixelRect{};
 }
 
 void Dialog::SetWindowText(std::string_view title)
 {
-    m_window->SetWindowText(title);
+    if (HasWindow())
+        m_window->SetWindowText(title);
 }
 
 bool Dialog::UpdateData(bool saveAndValidate)
@@ -182,9 +190,11 @@ void Dialog::ReadEntriesReportingBadOnes()
 
 void Dialog::SetItemText(int controlId, std::string_view text)
 {
+    if (!HasWindow())
+        return;
     m_window->SetItemText(controlId, text);
     const ControlTemplate* control = m_template.Find(controlId);
-    if (control && control->kind == ControlKind::Static && HasWindow())
+    if (control && control->kind == ControlKind::Static)
         FitText(*control, text);
 }
 
@@ -201,93 +211,103 @@ void Dialog::FitText(const ControlTemplate& label, std::string_view text)
 
 std::string Dialog::GetItemText(int controlId) const
 {
-    return m_window->GetItemText(controlId);
+    return HasWindow() ? m_window->GetItemText(controlId) : std::string();
 }
 
 void Dialog::EnableItem(int controlId, bool enable)
 {
-    m_window->EnableItem(controlId, enable);
+    if (HasWindow())
+        m_window->EnableItem(controlId, enable);
 }
 
 bool Dialog::IsItemEnabled(int controlId) const
 {
-    return m_window->IsItemEnabled(controlId);
+    return HasWindow() && m_window->IsItemEnabled(controlId);
 }
 
 bool Dialog::IsChecked(int controlId) const
 {
-    return m_window->IsChecked(controlId);
+    return HasWindow() && m_window->IsChecked(controlId);
 }
 
 void Dialog::SetChecked(int controlId, bool checked)
 {
-    m_window->SetChecked(controlId, checked);
+    if (HasWindow())
+        m_window->SetChecked(controlId, checked);
 }
 
 void Dialog::GotoItem(int controlId)
 {
-    m_window->GotoItem(controlId);
+    if (HasWindow())
+        m_window->GotoItem(controlId);
 }
 
 void Dialog::SetAccessibleName(int controlId, std::string_view name)
 {
-    if (const ControlTemplate* control = m_template.Find(controlId))
+    if (const ControlTemplate* control = m_template.Find(controlId); control && HasWindow())
         m_window->SetAccessibleName(*control, name);
 }
 
 void Dialog::ListReset(int controlId)
 {
-    m_window->ListReset(controlId);
+    if (HasWindow())
+        m_window->ListReset(controlId);
 }
 
 void Dialog::ListAdd(int controlId, std::string_view item)
 {
-    m_window->ListAdd(controlId, item);
+    if (HasWindow())
+        m_window->ListAdd(controlId, item);
 }
 
 void Dialog::ListSelect(int controlId, int index)
 {
-    m_window->ListSelect(controlId, index);
+    if (HasWindow())
+        m_window->ListSelect(controlId, index);
 }
 
 int Dialog::ListSelection(int controlId) const
 {
-    return m_window->ListSelection(controlId);
+    return HasWindow() ? m_window->ListSelection(controlId) : -1;
 }
 
 int Dialog::ListCount(int controlId) const
 {
-    return m_window->ListCount(controlId);
+    return HasWindow() ? m_window->ListCount(controlId) : 0;
 }
 
 std::string Dialog::ListItemText(int controlId, int index) const
 {
-    return m_window->ListItemText(controlId, index);
+    return HasWindow() ? m_window->ListItemText(controlId, index) : std::string();
 }
 
 void Dialog::ListInsert(int controlId, int index, std::string_view text)
 {
-    m_window->ListInsert(controlId, index, text);
+    if (HasWindow())
+        m_window->ListInsert(controlId, index, text);
 }
 
 PixelRect Dialog::TabPageArea(int controlId) const
 {
-    return m_window->TabPageArea(controlId);
+    return HasWindow() ? m_window->TabPageArea(controlId) : PixelRect{};
 }
 
 void Dialog::TabSetPage(int controlId, int index, Dialog& page)
 {
-    m_window->TabSetPage(controlId, index, *page.m_window);
+    if (HasWindow() && page.HasWindow())
+        m_window->TabSetPage(controlId, index, *page.m_window);
 }
 
 void Dialog::AppendWindowMenuItem(int command, std::string_view text)
 {
-    m_window->AppendWindowMenuItem(command, text);
+    if (HasWindow())
+        m_window->AppendWindowMenuItem(command, text);
 }
 
 void Dialog::SetProgramIcon()
 {
-    m_window->SetProgramIcon();
+    if (HasWindow())
+        m_window->SetProgramIcon();
 }
 
 void Dialog::MessageBox(std::string_view text, MessageIcon icon)

@@ -18,8 +18,10 @@ namespace ui {
 // (focus handover, text fitting, key routing, tab turning) are the dialog's,
 // over the few primitives below.
 //
-// Before Create has made the window, and for a control the dialog does not
-// have, a call does nothing and reads as empty, zero or false.
+// The dialog calls a window's operations only once Create has made it (the
+// dialog alone keeps that rule: a page not made yet does nothing and reads
+// as empty). For a control the dialog does not have, a call does nothing
+// and reads as empty, zero or false.
 class DialogWindow {
 public:
     virtual ~DialogWindow() = default;

@@ -241,8 +241,7 @@ std::optional<int> WebDialogWindow::DoModal(DialogWindow*) noexcept
 
 void WebDialogWindow::EndDialog(int result) noexcept
 {
-    if (m_built)
-        q_end_dialog(m_handle, result);
+    q_end_dialog(m_handle, result);
 }
 
 bool WebDialogWindow::HasWindow() const noexcept
@@ -252,99 +251,89 @@ bool WebDialogWindow::HasWindow() const noexcept
 
 void WebDialogWindow::ShowWindow(bool show) noexcept
 {
-    if (m_built)
-        q_window_show(m_handle, show);
+    q_window_show(m_handle, show);
 }
 
 bool WebDialogWindow::IsWindowVisible() const noexcept
 {
-    return m_built && q_window_visible(m_handle);
+    return q_window_visible(m_handle);
 }
 
 void WebDialogWindow::MoveWindow(const PixelRect& rect) noexcept
 {
-    if (m_built)
-        q_window_move(m_handle, rect.x, rect.y, rect.width, rect.height);
+    q_window_move(m_handle, rect.x, rect.y, rect.width, rect.height);
 }
 
 PixelRect WebDialogWindow::ItemRect(int controlId) const noexcept
 {
     int rect[4] = {};
-    if (m_built)
-        q_item_rect(m_handle, controlId, rect);
+    q_item_rect(m_handle, controlId, rect);
     return {rect[0], rect[1], rect[2], rect[3]};
 }
 
 void WebDialogWindow::SetWindowText(std::string_view title) noexcept
 {
-    if (m_built)
-        q_window_title(m_handle, title.data(), Length(title));
+    q_window_title(m_handle, title.data(), Length(title));
 }
 
 bool WebDialogWindow::HasFocus() const noexcept
 {
-    return m_built && q_has_focus(m_handle);
+    return q_has_focus(m_handle);
 }
 
 bool WebDialogWindow::FocusIsVisible() const noexcept
 {
-    return m_built && q_focus_visible(m_handle);
+    return q_focus_visible(m_handle);
 }
 
 int WebDialogWindow::FocusedItem() const noexcept
 {
-    return m_built ? q_focused_item(m_handle) : 0;
+    return q_focused_item(m_handle);
 }
 
 void WebDialogWindow::FocusFirstControl() noexcept
 {
-    if (m_built)
-        q_focus_first(m_handle);
+    q_focus_first(m_handle);
 }
 
 void WebDialogWindow::GotoItem(int controlId) noexcept
 {
-    if (m_built)
-        q_goto_item(m_handle, controlId);
+    q_goto_item(m_handle, controlId);
 }
 
 void WebDialogWindow::SetItemText(int controlId, std::string_view text) noexcept
 {
-    if (m_built)
-        q_set_text(m_handle, controlId, text.data(), Length(text));
+    q_set_text(m_handle, controlId, text.data(), Length(text));
 }
 
 std::string WebDialogWindow::GetItemText(int controlId) const noexcept
 {
-    return m_built ? TakeText(q_get_text(m_handle, controlId)) : std::string();
+    return TakeText(q_get_text(m_handle, controlId));
 }
 
 void WebDialogWindow::EnableItem(int controlId, bool enable) noexcept
 {
-    if (m_built)
-        q_enable(m_handle, controlId, enable);
+    q_enable(m_handle, controlId, enable);
 }
 
 bool WebDialogWindow::IsItemEnabled(int controlId) const noexcept
 {
-    return m_built && q_enabled(m_handle, controlId);
+    return q_enabled(m_handle, controlId);
 }
 
 bool WebDialogWindow::IsChecked(int controlId) const noexcept
 {
-    return m_built && q_checked(m_handle, controlId);
+    return q_checked(m_handle, controlId);
 }
 
 void WebDialogWindow::SetChecked(int controlId, bool checked) noexcept
 {
-    if (m_built)
-        q_set_checked(m_handle, controlId, checked);
+    q_set_checked(m_handle, controlId, checked);
 }
 
 void WebDialogWindow::SetAccessibleName(const ControlTemplate& control, std::string_view name) noexcept
 {
-    if (m_built)
-        q_set_name(m_handle, IndexOf(control), name.data(), Length(name));
+    q_set_name(m_handle, IndexOf(control), name.data(), Length(name));
 }
 
 // Two arrangements: the template's, and the narrow one of a phone.
@@ -357,8 +346,7 @@ LabelRoom WebDialogWindow::RoomOf(const ControlTemplate& label, std::size_t arra
 {
     // Width, font size and smallest size (0: a desktop's).
     double room[3] = {};
-    if (m_built)
-        q_label_room(m_handle, IndexOf(label), static_cast<int>(arrangement), room);
+    q_label_room(m_handle, IndexOf(label), static_cast<int>(arrangement), room);
     LabelRoom found{.width = room[0], .fontPixelSize = static_cast<int>(room[1])};
     if (room[2] > 0)
         found.smallestPixelSize = static_cast<int>(room[2]);
@@ -368,27 +356,23 @@ LabelRoom WebDialogWindow::RoomOf(const ControlTemplate& label, std::size_t arra
 double WebDialogWindow::MeasureText(const ControlTemplate&, std::string_view text, const TextStyle& style,
                                     std::size_t arrangement) const noexcept
 {
-    return m_built ? q_measure(m_handle, text.data(), Length(text), style.letterSpacing, style.pixelSize,
-                               static_cast<int>(arrangement))
-                   : 0;
+    return q_measure(m_handle, text.data(), Length(text), style.letterSpacing, style.pixelSize,
+                     static_cast<int>(arrangement));
 }
 
 void WebDialogWindow::SetTextStyle(const ControlTemplate& label, const TextStyle& style, std::size_t arrangement) noexcept
 {
-    if (m_built)
-        q_text_style(m_handle, IndexOf(label), style.letterSpacing, style.pixelSize, static_cast<int>(arrangement));
+    q_text_style(m_handle, IndexOf(label), style.letterSpacing, style.pixelSize, static_cast<int>(arrangement));
 }
 
 void WebDialogWindow::ListReset(int controlId) noexcept
 {
-    if (m_built)
-        q_combo_reset(m_handle, controlId);
+    q_combo_reset(m_handle, controlId);
 }
 
 void WebDialogWindow::ListAdd(int controlId, std::string_view item) noexcept
 {
-    if (m_built)
-        q_combo_add(m_handle, controlId, item.data(), Length(item));
+    q_combo_add(m_handle, controlId, item.data(), Length(item));
 }
 
 // The page keeps a combo box's list in a <select> and a tab control's in
@@ -401,8 +385,6 @@ bool WebDialogWindow::IsTabControl(int controlId) const
 
 void WebDialogWindow::ListSelect(int controlId, int index) noexcept
 {
-    if (!m_built)
-        return;
     if (IsTabControl(controlId))
         q_tab_set(m_handle, controlId, index);
     else
@@ -411,49 +393,41 @@ void WebDialogWindow::ListSelect(int controlId, int index) noexcept
 
 int WebDialogWindow::ListSelection(int controlId) const noexcept
 {
-    if (!m_built)
-        return -1;
     return IsTabControl(controlId) ? q_tab_get(m_handle, controlId) : q_combo_get(m_handle, controlId);
 }
 
 int WebDialogWindow::ListCount(int controlId) const noexcept
 {
-    if (!m_built)
-        return 0;
     return IsTabControl(controlId) ? q_tab_count(m_handle, controlId) : q_combo_count(m_handle, controlId);
 }
 
 std::string WebDialogWindow::ListItemText(int controlId, int index) const noexcept
 {
-    return m_built ? TakeText(q_combo_text(m_handle, controlId, index)) : std::string();
+    return TakeText(q_combo_text(m_handle, controlId, index));
 }
 
 void WebDialogWindow::ListInsert(int controlId, int index, std::string_view text) noexcept
 {
-    if (m_built)
-        q_tab_insert(m_handle, controlId, index, text.data(), Length(text));
+    q_tab_insert(m_handle, controlId, index, text.data(), Length(text));
 }
 
 PixelRect WebDialogWindow::TabPageArea(int controlId) const noexcept
 {
     int rect[4] = {};
-    if (m_built)
-        q_tab_page_area(m_handle, controlId, rect);
+    q_tab_page_area(m_handle, controlId, rect);
     return {rect[0], rect[1], rect[2], rect[3]};
 }
 
 // Each page is the tab panel of its own tab, for screen readers.
 void WebDialogWindow::TabSetPage(int controlId, int index, DialogWindow& page) noexcept
 {
-    if (m_built)
-        q_tab_set_page(m_handle, controlId, index, static_cast<WebDialogWindow&>(page).m_handle);
+    q_tab_set_page(m_handle, controlId, index, static_cast<WebDialogWindow&>(page).m_handle);
 }
 
 // The window menu is the window's context menu, as on the Linux desktop.
 void WebDialogWindow::AppendWindowMenuItem(int command, std::string_view text) noexcept
 {
-    if (m_built)
-        q_menu_add(m_handle, command, text.data(), Length(text));
+    q_menu_add(m_handle, command, text.data(), Length(text));
 }
 
 // The page's icon is the site's own (its favicon and its manifest's icons).
