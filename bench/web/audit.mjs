@@ -14,19 +14,10 @@ import { createRequire } from "node:module";
 import { cpus, loadavg, tmpdir } from "node:os";
 import { join, relative } from "node:path";
 import { fileURLToPath } from "node:url";
-import { chromiumPath, launch, serve, waitFor } from "../../scripts/web/browser.mjs";
+import { CHROMIUM_FLAGS, chromiumPath, launch, serve, waitFor } from "../../scripts/web/browser.mjs";
 
 const CHROMIUM = chromiumPath();
-const CHROME_FLAGS = [
-  "--headless=new",
-  "--no-sandbox",
-  "--disable-gpu",
-  "--disable-quic",
-  "--no-first-run",
-  "--disable-background-networking",
-  "--disable-component-update",
-  "--disable-sync",
-];
+const CHROME_FLAGS = ["--headless=new", ...CHROMIUM_FLAGS];
 const CATEGORIES = [
   ["performance", "performance"],
   ["accessibility", "accessibility"],

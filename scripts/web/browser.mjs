@@ -102,6 +102,18 @@ export function chromiumPath() {
   return "/usr/bin/chromium";
 }
 
+// What every run of Chromium here goes without: a sandbox (root in CI), a
+// GPU, and its own traffic, which would only disturb the tests and timings.
+export const CHROMIUM_FLAGS = [
+  "--no-sandbox",
+  "--disable-gpu",
+  "--disable-quic",
+  "--no-first-run",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+];
+
 // Chromium, headless, in a fresh profile that close() removes.
 export async function launch() {
   const profile = await mkdtemp(join(tmpdir(), "quorin-chromium-"));
@@ -109,15 +121,7 @@ export async function launch() {
     executablePath: chromiumPath(),
     headless: true,
     userDataDir: profile,
-    args: [
-      "--no-sandbox",
-      "--disable-gpu",
-      "--disable-quic",
-      "--no-first-run",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-    ],
+    args: CHROMIUM_FLAGS,
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {

@@ -71,6 +71,14 @@ HWND FindDialog(DWORD process, const std::string& caption, HWND except)
     return search.found;
 }
 
+bool WaitUntilGone(HWND window)
+{
+    const DWORD until = GetTickCount() + kPatienceMs;
+    while (IsWindow(window) && GetTickCount() < until)
+        Sleep(20);
+    return !IsWindow(window);
+}
+
 void Sync(HWND window)
 {
     SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kPatienceMs, nullptr);

@@ -29,4 +29,9 @@ HWND FindDialog(DWORD process, const std::string& caption, HWND except = nullptr
 // Waits until the window's thread has handled everything sent so far.
 void Sync(HWND window);
 
+// Waits until the window is gone; false when it is still there after the
+// patience. A posted message that closes a box is handled after any message
+// sent meanwhile, so Sync alone cannot wait for it.
+bool WaitUntilGone(HWND window);
+
 } // namespace pagetest::outside

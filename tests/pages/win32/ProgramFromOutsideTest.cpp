@@ -101,6 +101,7 @@ TEST_F(ProgramFromOutside, ReportsABadEntryInAStandardMessageBox)
     ASSERT_NE(box, nullptr) << "no message box";
     EXPECT_EQ(TextOf(GetDlgItem(box, kMessageTextId)), "숫자를 입력하십시오.");
     PostMessageW(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntilGone(box)) << "the message box stayed";
     Sync(m_main);
     EXPECT_EQ(TextOf(GetDlgItem(pages[0], 1036)), "0");
 }
