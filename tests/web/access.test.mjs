@@ -3,18 +3,8 @@
 // Alt+PgUp do, the About box, and the names, roles and announcements that
 // Chromium's accessibility tree gives.
 // Usage: node tests/web/access.test.mjs SITE-FOLDER   (e.g. build/web)
-import {
-  MESSAGE_BOX,
-  PAGES,
-  TAB_LIST,
-  TAB_NAMES,
-  controlOf,
-  launch,
-  openSite,
-  restart,
-  serve,
-} from "../../scripts/web/browser.mjs";
-import { checkRun, clickTab, expect, textOf, typeAsUser, waitForFocus } from "./harness.mjs";
+import { MESSAGE_BOX, PAGES, TAB_LIST, TAB_NAMES, controlOf, openSite, restart } from "../../scripts/web/browser.mjs";
+import { checkRun, clickTab, expect, onSite, textOf, typeAsUser, waitForFocus } from "./harness.mjs";
 
 const CALCULATE = [1046, 1052, 1126];
 const ABOUT = [1047, 1053, 1127];
@@ -174,11 +164,7 @@ const said = (page) => page.evaluate(() => window.said);
 const aWhile = () => new Promise((done) => setTimeout(done, 500));
 
 const run = checkRun("access.test.mjs");
-let server;
-let browser;
-try {
-  server = await serve(run.folder, { subPath: "/some/path/" });
-  browser = await launch();
+await onSite(run, "/some/path/", async ({ server, browser }) => {
   const page = await openSite(browser, server.url);
 
   for (const tab of [0, 1, 2]) {
@@ -398,10 +384,4 @@ try {
     await press(page, "Enter");
     await waitForFocus(page, controlOf(0, 1048), '"?"');
   });
-} catch (error) {
-  run.fail(error);
-} finally {
-  await browser?.close();
-  await server?.stop();
-}
-run.end();
+});

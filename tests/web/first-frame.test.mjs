@@ -5,8 +5,8 @@
 // alive; before, it takes no input, and then it does at once. On a desktop
 // and on a phone alike.
 // Usage: node tests/web/first-frame.test.mjs SITE-FOLDER   (e.g. build/web)
-import { PHONES, controlOf, launch, serve, waitFor } from "../../scripts/web/browser.mjs";
-import { checkRun, expect, textOf } from "./harness.mjs";
+import { PHONES, controlOf, waitFor } from "../../scripts/web/browser.mjs";
+import { checkRun, expect, onSite, textOf } from "./harness.mjs";
 
 const SIZES = [
   ["a desktop", { width: 1280, height: 720, deviceScaleFactor: 1 }],
@@ -70,11 +70,7 @@ function firstDifference(a, b) {
 }
 
 const run = checkRun("first-frame.test.mjs");
-let server;
-let browser;
-try {
-  server = await serve(run.folder, { subPath: "/first/" });
-  browser = await launch();
+await onSite(run, "/first/", async ({ server, browser }) => {
 
   await run.check("the page arrives with the main window and its first page as markup", async () => {
     const html = await (await fetch(server.url)).text();
@@ -119,10 +115,4 @@ try {
     await page.close();
     expect(result === "주스탯 +10.25000", `the first result reads "${result}"`);
   });
-} catch (error) {
-  run.fail(error);
-} finally {
-  await browser?.close();
-  await server?.stop();
-}
-run.end();
+});

@@ -2,7 +2,7 @@
 // clicks and keys on the site. Serving the site, Chromium and where the
 // site's controls are come from scripts/web/browser.mjs, which the build and
 // the benchmark use too.
-import { TAB_LIST } from "../../scripts/web/browser.mjs";
+import { TAB_LIST, launch, serve } from "../../scripts/web/browser.mjs";
 
 // A browser test's checks, reported one a line as "ok - what" or
 // "not ok - what: why"; a failed check does not stop the ones after it, and
@@ -44,6 +44,25 @@ export function checkRun(script) {
       process.exit(failed > 0 || passed === 0 ? 1 : 0);
     },
   };
+}
+
+// Runs a browser test's body with the site served under `subPath` and
+// Chromium open, counts whatever escapes it as a failure, closes both
+// whatever happens, and ends the run.
+export async function onSite(run, subPath, body) {
+  let server;
+  let browser;
+  try {
+    server = await serve(run.folder, { subPath });
+    browser = await launch();
+    await body({ server, browser });
+  } catch (error) {
+    run.fail(error);
+  } finally {
+    await browser?.close();
+    await server?.stop();
+  }
+  run.end();
 }
 
 export function expect(ok, message) {

@@ -10,8 +10,8 @@
 // twice the resolution), so the page lays itself out again as it would.
 // A page scale factor (pinch zoom) would only magnify the same layout.
 // Usage: node tests/web/layout.test.mjs SITE-FOLDER   (e.g. build/web)
-import { TAB_NAMES, controlOf, launch, openSite, serve } from "../../scripts/web/browser.mjs";
-import { checkRun, clickTab, expect, textOf } from "./harness.mjs";
+import { TAB_NAMES, controlOf, openSite } from "../../scripts/web/browser.mjs";
+import { checkRun, clickTab, expect, onSite, textOf } from "./harness.mjs";
 import { LONG_RESULTS, labelFit, layoutFaults, showLongResult } from "./layout-checks.mjs";
 
 const DESKTOP = { width: 1280, height: 720 };
@@ -52,11 +52,7 @@ function expectInViewport({ shown, viewport }) {
 }
 
 const run = checkRun("layout.test.mjs");
-let server;
-let browser;
-try {
-  server = await serve(run.folder, { subPath: "/some/path/" });
-  browser = await launch();
+await onSite(run, "/some/path/", async ({ server, browser }) => {
 
   await run.check("on 1280×720 at 100 % the window shows whole at its dialog-unit size", async () => {
     const page = await openSite(browser, server.url, DESKTOP);
@@ -123,10 +119,4 @@ try {
     }
     await page.close();
   }
-} catch (error) {
-  run.fail(error);
-} finally {
-  await browser?.close();
-  await server?.stop();
-}
-run.end();
+});

@@ -4,8 +4,8 @@
 // where the focus goes after it are the page tables' (tests/pages/, run in
 // Chromium too); the figures the pages show are theirs and the calculators'.
 // Usage: node tests/web/message-box.test.mjs SITE-FOLDER   (e.g. build/web)
-import { MESSAGE_BOX, controlOf, launch, openSite, restart, serve } from "../../scripts/web/browser.mjs";
-import { checkRun, enter, expect } from "./harness.mjs";
+import { MESSAGE_BOX, controlOf, openSite, restart } from "../../scripts/web/browser.mjs";
+import { checkRun, enter, expect, onSite } from "./harness.mjs";
 
 // Each row: what is typed on the first tab, the button pressed, and the
 // lines the message then takes on screen.
@@ -33,11 +33,7 @@ function messageBox(page) {
 }
 
 const run = checkRun("message-box.test.mjs");
-let server;
-let browser;
-try {
-  server = await serve(run.folder, { subPath: "/some/path/" });
-  browser = await launch();
+await onSite(run, "/some/path/", async ({ server, browser }) => {
   const page = await openSite(browser, server.url);
 
   for (const row of MESSAGES) {
@@ -55,10 +51,4 @@ try {
       expect(left === 0, `${left} dialogs are still open after 확인`);
     });
   }
-} catch (error) {
-  run.fail(error);
-} finally {
-  await browser?.close();
-  await server?.stop();
-}
-run.end();
+});

@@ -6,19 +6,8 @@
 // clicks do, once. Also the pages' tab names and fitting whatever order the
 // pages are made in.
 // Usage: node tests/web/phone.test.mjs SITE-FOLDER   (e.g. build/web)
-import {
-  MESSAGE_BOX,
-  PAGES,
-  PHONES,
-  TAB_LIST,
-  TAB_NAMES,
-  controlOf,
-  launch,
-  openSite,
-  serve,
-  sideways,
-} from "../../scripts/web/browser.mjs";
-import { checkRun, expect, textOf, waitForFocus } from "./harness.mjs";
+import { MESSAGE_BOX, PAGES, PHONES, TAB_LIST, TAB_NAMES, controlOf, openSite, sideways } from "../../scripts/web/browser.mjs";
+import { checkRun, expect, onSite, textOf, waitForFocus } from "./harness.mjs";
 import { LONG_RESULTS, labelFit, layoutFaults, showLongResult } from "./layout-checks.mjs";
 
 const HOLDINGS = [
@@ -177,11 +166,7 @@ async function tapInto(page, selector, text) {
 const openBoxes = (page) => page.$$eval("dialog[open]", (boxes) => boxes.length);
 
 const run = checkRun("phone.test.mjs");
-let server;
-let browser;
-try {
-  server = await serve(run.folder, { subPath: "/on/a/phone/" });
-  browser = await launch();
+await onSite(run, "/on/a/phone/", async ({ server, browser }) => {
 
   for (const [holding, phone] of HOLDINGS) {
     await run.check(`at ${holding} every page, the About box and a message box fit a phone`, async () => {
@@ -316,10 +301,4 @@ try {
     expect(statFirst.length > 0 && statFirst.length === attackFirst.length, "the pages have other labels");
     expect(faults.length === 0, faults.join("; "));
   });
-} catch (error) {
-  run.fail(error);
-} finally {
-  await browser?.close();
-  await server?.stop();
-}
-run.end();
+});
