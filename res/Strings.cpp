@@ -1,7 +1,6 @@
 #include "res/Strings.h"
 
 #include "res/ResourceIds.h"
-#include "ui/dialog/Dialog.h"
 #include "ui/dialog/LayerTexts.h"
 
 #include <string>
@@ -38,8 +37,8 @@ std::string_view LoadString(int id)
 
 void InstallTexts()
 {
-    ui::SetApplicationTitle(LoadString(IDS_APP_TITLE));
     ui::SetLayerTexts({
+        .programTitle = std::string(LoadString(IDS_APP_TITLE)),
         .ok = std::string(LoadString(IDS_OK)),
         .closeBox = std::string(LoadString(IDS_CLOSE_BOX)),
         .internalError = std::string(LoadString(IDS_INTERNAL_ERROR)),

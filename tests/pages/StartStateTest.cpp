@@ -69,6 +69,7 @@ TEST_F(StartState, TheDialogLayerHasTheProgramsTexts)
         std::string shown;
         std::string expected;
     } texts[] = {
+        {"a message box's caption", std::string(ui::ApplicationTitle()), "모아셈"},
         {"a message box's button", layer.ok, "확인"},
         {"a modal dialog's close box", layer.closeBox, "닫기"},
         {"a failed handler's message", layer.internalError, "내부 응용 프로그램 오류입니다."},

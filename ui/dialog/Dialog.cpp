@@ -16,12 +16,6 @@
 namespace ui {
 namespace {
 
-std::string& TitleStore()
-{
-    static std::string title;
-    return title;
-}
-
 // Runs a handler for the toolkit. Anything it throws stops at this seam: the
 // user is told of an internal error and the program carries on.
 template <class Result, class Work> Result Guarded(Dialog& dialog, Result fallback, Work&& work) noexcept
@@ -34,14 +28,9 @@ template <class Result, class Work> Result Guarded(Dialog& dialog, Result fallba
 
 } // namespace
 
-void SetApplicationTitle(std::string_view title)
-{
-    TitleStore() = title;
-}
-
 std::string_view ApplicationTitle()
 {
-    return TitleStore();
+    return InstalledLayerTexts().programTitle;
 }
 
 Dialog::Dialog(const DialogTemplate& dialogTemplate)

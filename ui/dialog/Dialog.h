@@ -27,9 +27,8 @@ namespace ui {
 class DataExchange;
 class DialogWindow;
 
-// The program's name, the caption of every message box. The start-up sets it
-// from the program's strings before the first dialog is made.
-void SetApplicationTitle(std::string_view title);
+// The program's name, the caption of every message box (one of the texts the
+// start-up installs, LayerTexts::programTitle).
 std::string_view ApplicationTitle();
 
 class Dialog : private DialogEvents {

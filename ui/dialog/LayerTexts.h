@@ -3,13 +3,15 @@
 #include <string>
 
 // The texts that the dialog layer and the toolkits below it show of their own
-// accord, which no page asks for: a message box's button, the messages of a
-// failure. They are the program's texts like any other and live in its text
+// accord, which no page asks for: the message boxes' caption and button, the
+// messages of a failure. They are the program's texts like any other and live in its text
 // table (res/Strings), which this layer does not see: the start-up hands them
 // over before the first dialog is made.
 namespace ui {
 
 struct LayerTexts {
+    // The program's name: the caption of every message box.
+    std::string programTitle;
     // The one button of every message box, where the toolkit's own box does
     // not name it itself.
     std::string ok;
