@@ -110,6 +110,13 @@ struct DialogTemplate {
         return nullptr;
     }
 
+    // Whether this template has the control, and of that kind.
+    bool HasOfKind(int controlId, ControlKind kind) const
+    {
+        const ControlTemplate* control = Find(controlId);
+        return control && control->kind == kind;
+    }
+
     // Where a control of this template stands in it: the order of creation.
     std::size_t IndexOf(const ControlTemplate& control) const
     {

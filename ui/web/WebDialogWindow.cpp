@@ -377,15 +377,9 @@ void WebDialogWindow::ListAdd(int controlId, std::string_view item) noexcept
 
 // The page keeps a combo box's list in a <select> and a tab control's in
 // its row of tabs.
-bool WebDialogWindow::IsTabControl(int controlId) const
-{
-    const ControlTemplate* control = m_events.Template().Find(controlId);
-    return control && control->kind == ControlKind::TabControl;
-}
-
 void WebDialogWindow::ListSelect(int controlId, int index) noexcept
 {
-    if (IsTabControl(controlId))
+    if (m_events.Template().HasOfKind(controlId, ControlKind::TabControl))
         q_tab_set(m_handle, controlId, index);
     else
         q_combo_set(m_handle, controlId, index);
@@ -393,12 +387,14 @@ void WebDialogWindow::ListSelect(int controlId, int index) noexcept
 
 int WebDialogWindow::ListSelection(int controlId) const noexcept
 {
-    return IsTabControl(controlId) ? q_tab_get(m_handle, controlId) : q_combo_get(m_handle, controlId);
+    const bool tabs = m_events.Template().HasOfKind(controlId, ControlKind::TabControl);
+    return tabs ? q_tab_get(m_handle, controlId) : q_combo_get(m_handle, controlId);
 }
 
 int WebDialogWindow::ListCount(int controlId) const noexcept
 {
-    return IsTabControl(controlId) ? q_tab_count(m_handle, controlId) : q_combo_count(m_handle, controlId);
+    const bool tabs = m_events.Template().HasOfKind(controlId, ControlKind::TabControl);
+    return tabs ? q_tab_count(m_handle, controlId) : q_combo_count(m_handle, controlId);
 }
 
 std::string WebDialogWindow::ListItemText(int controlId, int index) const noexcept

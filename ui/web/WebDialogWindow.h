@@ -80,7 +80,6 @@ public:
 private:
     void Build(int parentHandle, int hostControlId);
     int IndexOf(const ControlTemplate& control) const;
-    bool IsTabControl(int controlId) const;
 
     DialogEvents& m_events;
     const int m_handle;

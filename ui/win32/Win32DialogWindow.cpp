@@ -400,8 +400,7 @@ void Win32DialogWindow::GotoItem(int controlId) noexcept
     if (!item)
         return;
     SendMessageW(m_hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(item), TRUE);
-    const ControlTemplate* control = m_events.Template().Find(controlId);
-    if (control && control->kind == ControlKind::Edit)
+    if (m_events.Template().HasOfKind(controlId, ControlKind::Edit))
         SendMessageW(item, EM_SETSEL, 0, -1);
 }
 
@@ -536,30 +535,25 @@ void Win32DialogWindow::ListAdd(int controlId, std::string_view text) noexcept
 
 // The same three list operations are different messages to a combo box
 // and to a tab control.
-bool Win32DialogWindow::IsTabControl(int controlId) const
-{
-    const ControlTemplate* control = m_events.Template().Find(controlId);
-    return control && control->kind == ControlKind::TabControl;
-}
-
 void Win32DialogWindow::ListSelect(int controlId, int index) noexcept
 {
+    const bool tabs = m_events.Template().HasOfKind(controlId, ControlKind::TabControl);
     if (HWND item = Item(controlId))
-        SendMessageW(item, IsTabControl(controlId) ? TCM_SETCURSEL : CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        SendMessageW(item, tabs ? TCM_SETCURSEL : CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 int Win32DialogWindow::ListSelection(int controlId) const noexcept
 {
+    const bool tabs = m_events.Template().HasOfKind(controlId, ControlKind::TabControl);
     HWND item = Item(controlId);
-    return item ? static_cast<int>(SendMessageW(item, IsTabControl(controlId) ? TCM_GETCURSEL : CB_GETCURSEL, 0, 0))
-                : -1;
+    return item ? static_cast<int>(SendMessageW(item, tabs ? TCM_GETCURSEL : CB_GETCURSEL, 0, 0)) : -1;
 }
 
 int Win32DialogWindow::ListCount(int controlId) const noexcept
 {
+    const bool tabs = m_events.Template().HasOfKind(controlId, ControlKind::TabControl);
     HWND item = Item(controlId);
-    return item ? static_cast<int>(SendMessageW(item, IsTabControl(controlId) ? TCM_GETITEMCOUNT : CB_GETCOUNT, 0, 0))
-                : 0;
+    return item ? static_cast<int>(SendMessageW(item, tabs ? TCM_GETITEMCOUNT : CB_GETCOUNT, 0, 0)) : 0;
 }
 
 std::string Win32DialogWindow::ListItemText(int controlId, int index) const noexcept

@@ -91,7 +91,6 @@ private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnInitDialog(HWND window);
-    bool IsTabControl(int controlId) const;
     void OnCommand(WPARAM wParam, LPARAM lParam);
     void OnListNotification(int controlId, WORD code, HWND list);
     bool OnNotify(const NMHDR& header);
