@@ -32,6 +32,18 @@ constexpr ControlTemplate Button(int id, std::string_view text, ui::DialogUnitRe
     return {.kind = ControlKind::PushButton, .id = id, .text = text, .rect = rect, .tabStop = true, .narrow = narrow};
 }
 
+// The page's main action: the button that works the page's figures out.
+constexpr ControlTemplate MainButton(int id, std::string_view text, ui::DialogUnitRect rect, NarrowCell narrow)
+{
+    return {.kind = ControlKind::PushButton,
+            .id = id,
+            .text = text,
+            .rect = rect,
+            .tabStop = true,
+            .mainAction = true,
+            .narrow = narrow};
+}
+
 constexpr ControlTemplate Label(int id, std::string_view text, ui::DialogUnitRect rect, int captionOf,
                                 NarrowCell narrow)
 {
@@ -166,7 +178,7 @@ constexpr std::array kEfficiencyControls{
     Edit(IDC_BOSS_DAMAGE, {270, 60, 40, 12}, BoxCell(10)),
     Edit(IDC_MONSTER_DEFENSE, {270, 74, 40, 12}, BoxCell(11)),
     Edit(IDC_IGNORE_DEFENSE, {270, 89, 40, 12}, BoxCell(12)),
-    Button(IDC_EFF_CALCULATE, "계산하기", {193, 109, 48, 14}, LeftHalf(13)),
+    MainButton(IDC_EFF_CALCULATE, "계산하기", {193, 109, 48, 14}, LeftHalf(13)),
     Button(IDC_EFF_ABOUT, "프로그램 정보", {259, 109, 49, 14}, RightHalf(13)),
     OptionBox(IDC_OPTION_FIRST + 0, {20, 132, 8, 8}, OptionCell(14)),
     OptionBox(IDC_OPTION_FIRST + 1, {20, 150, 8, 8}, OptionCell(15)),
@@ -244,7 +256,7 @@ constexpr std::array kAttackControls{
     MiddleLabel(ui::kUnaddressed, "8. 공격력(마력)퍼(%) : ", {192, 64, 67, 12}, IDC_ATK_ATTACK_PERCENT,
                 CaptionCell(9)),
     Edit(IDC_ATK_ATTACK_PERCENT, {266, 64, 50, 12}, BoxCell(9)),
-    Button(IDC_ATK_CALCULATE, "계산하기", {198, 93, 50, 14}, LeftHalf(10)),
+    MainButton(IDC_ATK_CALCULATE, "계산하기", {198, 93, 50, 14}, LeftHalf(10)),
     Button(IDC_ATK_ABOUT, "프로그램 정보", {263, 93, 50, 14}, RightHalf(10)),
     MiddleLabel(ui::kUnaddressed, "9. 결과", {192, 123, 67, 12}, 0, Whole(11)),
     ResultLabel(IDC_ATK_RESULT, "계산된 공격력(마력) : 0", {211, 146, 100, 12}, true, Whole(12)),
@@ -262,7 +274,7 @@ constexpr std::array kStatPercentControls{
     Edit(IDC_STAT_AP, {123, 65, 39, 12}, BoxCell(3)),
     Edit(IDC_STAT_BEFORE, {265, 31, 39, 12}, BoxCell(4)),
     Edit(IDC_STAT_AFTER, {265, 65, 39, 12}, BoxCell(5)),
-    Button(IDC_STAT_CALCULATE, "계산하기", {28, 96, 50, 14}, LeftHalf(6)),
+    MainButton(IDC_STAT_CALCULATE, "계산하기", {28, 96, 50, 14}, LeftHalf(6)),
     Button(IDC_STAT_ABOUT, "프로그램 정보", {106, 96, 50, 14}, RightHalf(6)),
     MiddleLabel(ui::kUnaddressed, "1. 메용 스킬 수치(%) :", {23, 32, 74, 11}, IDC_SKILL, CaptionCell(2)),
     CenteredNote("스탯퍼 계산에서 데몬 어벤져는 예외입니다.", {7, 7, 325, 10}, true, Whole(1)),

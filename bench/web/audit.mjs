@@ -1,7 +1,8 @@
 // Web edition audit: Lighthouse's four category scores and load figures on a
-// phone and on a desktop, and axe-core's accessibility violations at a phone's
-// and a desktop's size, all in Debian's Chromium with the site served from
-// 127.0.0.1 under a sub-path. A report, not a gate: it exits non-zero only
+// phone, in the light and the dark scheme, and on a desktop, and axe-core's
+// accessibility violations at a phone's and a desktop's size in both
+// schemes, all in Debian's Chromium with the site served from 127.0.0.1
+// under a sub-path. A report, not a gate: it exits non-zero only
 // when it could not run.
 // Usage: node bench/web/audit.mjs SITE-FOLDER [RUNS]   (build/web, 1)
 // RUNS is the number of Lighthouse runs of each form; with more than one it
@@ -31,14 +32,17 @@ const METRICS = [
   ["first-contentful-paint", "first contentful paint"],
 ];
 // Lighthouse's own default is the phone; the desktop form is its preset.
+// The dark scheme is Chromium's, asked for on its command line.
 const FORMS = [
-  ["mobile", []],
-  ["desktop", ["--preset=desktop"]],
+  ["mobile", [], []],
+  ["mobile dark", [], ["--force-dark-mode"]],
+  ["desktop", ["--preset=desktop"], []],
 ];
 const AXE_SIZES = [
   ["phone", { width: 360, height: 780, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
   ["desktop", { width: 1280, height: 720, deviceScaleFactor: 1 }],
 ];
+const SCHEMES = ["light", "dark"];
 // A Lighthouse run takes about 30 s here; one that hangs is given up.
 const RUN_TIMEOUT_MS = 300_000;
 
@@ -76,7 +80,7 @@ const median = (values) => {
 
 // One Lighthouse run of `url` in a Chromium of its own, through its command
 // line, which runs the same on every Node.js it supports. Returns its report.
-async function lighthouse(url, formFlags, scratch) {
+async function lighthouse(url, formFlags, chromeFlags, scratch) {
   const output = join(scratch, "report.json");
   await rm(output, { force: true });
   const args = [
@@ -87,7 +91,7 @@ async function lighthouse(url, formFlags, scratch) {
     "--quiet",
     "--no-enable-error-reporting",
     `--only-categories=${CATEGORIES.map(([id]) => id).join(",")}`,
-    `--chrome-flags=${CHROME_FLAGS.join(" ")}`,
+    `--chrome-flags=${[...CHROME_FLAGS, ...chromeFlags].join(" ")}`,
     ...formFlags,
   ];
   // Asynchronous, so that this process's server goes on answering.
@@ -173,12 +177,14 @@ function combine(results) {
   };
 }
 
-// axe-core in the page at `viewport`, once the program says it takes input.
-async function axe(browser, url, viewport) {
+// axe-core in the page at `viewport` in a colour scheme, once the program
+// says it takes input.
+async function axe(browser, url, viewport, scheme) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
     await page.setViewport(viewport);
+    await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
     await page.goto(url, { waitUntil: "load" });
     await waitFor(page, "html[data-ready]");
     await page.evaluate(axeSource);
@@ -213,15 +219,19 @@ let failure;
 try {
   // The forms take turns, so that a change in the machine's load falls on both.
   for (let run = 1; run <= runs; run++) {
-    for (const [form, flags] of FORMS) {
+    for (const [form, flags, chromeFlags] of FORMS) {
       if (process.stderr.isTTY) process.stderr.write(`Lighthouse, ${form}, run ${run}/${runs}\r`);
-      byForm[form].push(summary(await lighthouse(site.url, flags, scratch)));
+      byForm[form].push(summary(await lighthouse(site.url, flags, chromeFlags, scratch)));
     }
   }
   const browser = await launch();
   try {
     chromium = (await browser.version()).replace(/^.*\//, "");
-    for (const [size, viewport] of AXE_SIZES) axeResults.push({ size, viewport, ...(await axe(browser, site.url, viewport)) });
+    for (const scheme of SCHEMES) {
+      for (const [size, viewport] of AXE_SIZES) {
+        axeResults.push({ size: `${size}, ${scheme}`, viewport, ...(await axe(browser, site.url, viewport, scheme)) });
+      }
+    }
   } finally {
     await browser.close();
   }

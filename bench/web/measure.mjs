@@ -1,10 +1,14 @@
 // Web edition benchmark: how the site's first paint and the moment it takes
-// input compare with a plain page of one line in the same font, what its
-// first visit downloads, and how long a Calculate takes to show its result.
+// input compare with its floor, the same page painted with no program at
+// all (the site's own index.html with every script taken out and its font
+// kept, as a font face in its style sheet), and with a plain page of one
+// line in the same font, for reference; what its first visit downloads; and
+// how long a Calculate takes: its click handler, the style and layout that
+// follow it, and the click to the changed result label.
 // Each load is a first visit: a fresh browser context with an empty cache.
-// Rounds alternate which of the two pages loads first. The timings are taken
-// at the machine's own speed and again with Chromium slowing the page's CPU
-// 4×, as Lighthouse does for a phone.
+// Rounds turn which page loads first. The timings are taken at the
+// machine's own speed and again with Chromium slowing the page's CPU 4×, as
+// Lighthouse does for a phone.
 // Usage: node bench/web/measure.mjs SITE-FOLDER [ROUNDS]   (build/web, 20)
 import { cp, mkdir, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import { cpus, loadavg, tmpdir } from "node:os";
@@ -13,7 +17,15 @@ import { fileURLToPath } from "node:url";
 import { brotliCompressSync, constants } from "node:zlib";
 import { launch, serve, transferredBytes, typeInto } from "../../scripts/web/browser.mjs";
 
-const GOALS = { paint: 1.15, usable: 1.5, firstVisitKB: 64, firstVisitLimitKB: 80, clickMs: 1 };
+const GOALS = {
+  paint: 1.05,
+  usable: 1.2,
+  firstVisitKB: 64,
+  allKB: 80,
+  clickMs: 4, // at 4×
+  handlerMs: 0.3, // at 1×
+  frameMs: 16.7, // the handler and its style and layout, upper quartile at 4×
+};
 const RATES = [1, 4];
 const CLICKS = 20;
 const CALCULATE = '[data-dialog=CQuorinDlg] [data-control="1046"]';
@@ -86,34 +98,53 @@ async function firstVisit(browser, server, { app, rate = 1 }) {
   }
 }
 
-// Milliseconds from the page receiving a click on Calculate to the result
-// label's text changing, for `count` clicks. The main stat box alternates
-// between two values so that each click changes the result.
-async function clickToLabel(browser, server, count, rate) {
+// For `count` clicks on Calculate, in milliseconds: from the page receiving
+// the click to the result label's text changing; the click's handlers
+// (from the first listener of the click to the last); and the style and
+// layout the next frame has to do after them (forced at once and timed).
+// The main stat box alternates between two values so that each click
+// changes the result.
+async function clickTimes(browser, server, count, rate) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
     await throttle(page, rate);
     await page.goto(server.url, { waitUntil: "load" });
     await page.waitForFunction(() => document.documentElement.dataset.ready === "1", { timeout: 30000 });
-    const times = [];
+    const times = { label: [], handler: [], frame: [] };
     for (let i = 0; i < count; i++) {
       await typeInto(page, MAIN_STAT, i % 2 ? "2000" : "1000");
       await page.evaluate((selector) => {
         const before = document.querySelector(selector)?.textContent;
         window.quorinClick = new Promise((done) => {
-          let clickedAt;
-          addEventListener("click", () => (clickedAt = performance.now()), { capture: true, once: true });
+          const click = {};
+          addEventListener("click", () => (click.at = performance.now()), { capture: true, once: true });
+          // The window's own listener of the bubbling click comes after the
+          // page's: the handlers end there.
+          addEventListener(
+            "click",
+            () => {
+              click.handled = performance.now();
+              document.body.offsetHeight;
+              click.laidOut = performance.now();
+            },
+            { once: true }
+          );
           const observer = new MutationObserver(() => {
             if (document.querySelector(selector)?.textContent === before) return;
             observer.disconnect();
-            done(performance.now() - clickedAt);
+            click.label = performance.now();
           });
           observer.observe(document, { subtree: true, childList: true, characterData: true });
+          setTimeout(function settled() {
+            if (click.laidOut === undefined || click.label === undefined) return setTimeout(settled, 10);
+            done({ label: click.label - click.at, handler: click.handled - click.at, frame: click.laidOut - click.handled });
+          }, 0);
         });
       }, RESULT);
       await page.click(CALCULATE);
-      times.push(await page.evaluate(() => window.quorinClick));
+      const click = await page.evaluate(() => window.quorinClick);
+      for (const key of Object.keys(times)) times[key].push(click[key]);
     }
     return times;
   } finally {
@@ -134,14 +165,31 @@ const brotliSize = (bytes) =>
     params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
   }).length;
 
-// The floor: bench/web/static/index.html with the program's font file beside it.
+// The floor: the site's own page with every script and the preload taken
+// out, its font kept as a font face of its style sheet. And the one-line
+// page, bench/web/static/index.html, with the program's font file beside it.
+function withoutProgram(html) {
+  const font = /atob\("([A-Za-z0-9+/=]+)"\)/.exec(html)?.[1];
+  if (!font) throw new Error("the site's index.html carries no font to keep");
+  const fontFace = `@font-face { font-family: "Quorin Gothic"; src: url(data:font/woff2;base64,${font}) format("woff2"); }\n`;
+  return html
+    .replace(/<script\b[\s\S]*?<\/script>/g, "")
+    .replace(/<link rel="preload"[^>]*>/g, "")
+    .replace("<style>", `<style>\n${fontFace}`);
+}
 const floorFolder = await mkdtemp(join(tmpdir(), "quorin-floor-"));
-await cp(join(repo, "bench/web/static/index.html"), join(floorFolder, "index.html"));
-await mkdir(join(floorFolder, "fonts"));
-await cp(join(repo, "res/web/fonts/NanumGothic-Quorin.woff2"), join(floorFolder, "fonts/NanumGothic-Quorin.woff2"));
+await writeFile(join(floorFolder, "index.html"), withoutProgram(await readFile(join(folder, "index.html"), "utf8")));
+const lineFolder = await mkdtemp(join(tmpdir(), "quorin-line-"));
+await cp(join(repo, "bench/web/static/index.html"), join(lineFolder, "index.html"));
+await mkdir(join(lineFolder, "fonts"));
+await cp(join(repo, "res/web/fonts/NanumGothic-Quorin.woff2"), join(lineFolder, "fonts/NanumGothic-Quorin.woff2"));
 
-const site = await serve(folder, { subPath: "/some/path/" });
-const floor = await serve(floorFolder, { subPath: "/some/path/" });
+const PAGES = ["site", "floor", "line"];
+const servers = {
+  site: await serve(folder, { subPath: "/some/path/" }),
+  floor: await serve(floorFolder, { subPath: "/some/path/" }),
+  line: await serve(lineFolder, { subPath: "/some/path/" }),
+};
 const browser = await launch();
 const rows = [];
 const byRate = Object.fromEntries(RATES.map((rate) => [rate, []]));
@@ -149,18 +197,16 @@ const clicks = {};
 const loadBefore = loadavg()[0];
 try {
   // Not counted: the browser's own first start of everything.
-  await firstVisit(browser, floor, { app: false });
-  await firstVisit(browser, site, { app: true });
+  for (const which of PAGES) await firstVisit(browser, servers[which], { app: which === "site" });
   for (let round = 1; round <= rounds; round++) {
-    const siteFirst = round % 2 === 0;
+    const order = PAGES.map((_, at) => PAGES[(at + round) % PAGES.length]);
     for (const rate of RATES) {
       const result = {};
-      for (const which of siteFirst ? ["site", "floor"] : ["floor", "site"]) {
-        result[which] = await firstVisit(browser, which === "site" ? site : floor, { app: which === "site", rate });
-      }
+      for (const which of order) result[which] = await firstVisit(browser, servers[which], { app: which === "site", rate });
       byRate[rate].push(result);
       rows.push(
-        ["static_first_paint_ms", round, result.floor.paint, rate],
+        ["line_first_paint_ms", round, result.line.paint, rate],
+        ["floor_first_paint_ms", round, result.floor.paint, rate],
         ["site_first_paint_ms", round, result.site.paint, rate],
         ["site_usable_ms", round, result.site.usable, rate],
         ["site_transferred_bytes", round, result.site.transferred, rate],
@@ -170,14 +216,16 @@ try {
     if (process.stderr.isTTY) process.stderr.write(`round ${round}/${rounds}\r`);
   }
   for (const rate of RATES) {
-    clicks[rate] = await clickToLabel(browser, site, CLICKS, rate);
-    clicks[rate].forEach((ms, i) => rows.push(["click_to_label_ms", i + 1, ms, rate]));
+    clicks[rate] = await clickTimes(browser, servers.site, CLICKS, rate);
+    for (const [what, times] of Object.entries(clicks[rate])) {
+      times.forEach((ms, i) => rows.push([`click_${what}_ms`, i + 1, ms, rate]));
+    }
   }
 } finally {
   await browser.close();
-  await site.stop();
-  await floor.stop();
+  for (const server of Object.values(servers)) await server.stop();
   await rm(floorFolder, { recursive: true, force: true });
+  await rm(lineFolder, { recursive: true, force: true });
 }
 const loadAfter = loadavg()[0];
 
@@ -199,15 +247,18 @@ const ratio = (value, limit) => `${value.toFixed(2)}×   ${goal(value, limit, `$
 for (const rate of RATES) {
   const byRound = byRate[rate];
   console.log(`at ${slowdown(rate)}:`);
-  console.log(`                        median   (quartiles)`);
-  console.log(`first paint, static  ${spread(byRound.map((r) => r.floor.paint), ms(1))}`);
-  console.log(`first paint, site    ${spread(byRound.map((r) => r.site.paint), ms(1))}`);
-  console.log(`Calculate usable     ${spread(byRound.map((r) => r.site.usable), ms(1))}`);
+  console.log(`                          median   (quartiles)`);
+  console.log(`first paint, one line  ${spread(byRound.map((r) => r.line.paint), ms(1))}`);
+  console.log(`first paint, floor     ${spread(byRound.map((r) => r.floor.paint), ms(1))}`);
+  console.log(`first paint, site      ${spread(byRound.map((r) => r.site.paint), ms(1))}`);
+  console.log(`Calculate usable       ${spread(byRound.map((r) => r.site.usable), ms(1))}`);
   const paintRatio = median(byRound.map((r) => r.site.paint / r.floor.paint));
   const usableRatio = median(byRound.map((r) => r.site.usable / r.floor.paint));
-  console.log(`site / static, median of the rounds' ratios:`);
-  console.log(`  first paint                      ${ratio(paintRatio, GOALS.paint)}`);
-  console.log(`  usable, to the static's paint    ${ratio(usableRatio, GOALS.usable)}`);
+  const floorRatio = median(byRound.map((r) => r.floor.paint / r.line.paint));
+  console.log(`median of the rounds' ratios:`);
+  console.log(`  site's first paint to the floor's         ${ratio(paintRatio, GOALS.paint)}`);
+  console.log(`  site usable to the floor's first paint    ${ratio(usableRatio, GOALS.usable)}`);
+  console.log(`  floor's first paint to the one line's     ${floorRatio.toFixed(2)}×   (for reference)`);
 }
 
 // What a first visit downloads does not depend on the CPU's speed.
@@ -228,13 +279,21 @@ for (const path of await filesOf(folder)) {
   console.log(`  ${mark} ${path.padEnd(34)} ${raw} → ${brotli} bytes`);
 }
 const firstVisitBrotli = sum(sizes.filter((file) => file.first));
-const overLimit = firstVisitBrotli > GOALS.firstVisitLimitKB * 1000 ? `, OVER the ${GOALS.firstVisitLimitKB} KB limit` : "";
-const firstVisitGoal =
-  goal(firstVisitBrotli, GOALS.firstVisitKB * 1000, `${GOALS.firstVisitKB} KB, never over ${GOALS.firstVisitLimitKB}`) + overLimit;
-console.log(`  all files ${kb(sum(sizes))}; the first visit's ${kb(firstVisitBrotli)}   ${firstVisitGoal}`);
+console.log(`  all files ${kb(sum(sizes))}   ${goal(sum(sizes), GOALS.allKB * 1000, `${GOALS.allKB} KB`)}`);
+console.log(`  the first visit's ${kb(firstVisitBrotli)}   ${goal(firstVisitBrotli, GOALS.firstVisitKB * 1000, `${GOALS.firstVisitKB} KB`)}`);
+const upperQuartile = (values) => quartiles(values)[2];
+console.log(`a click on 계산하기, ${CLICKS} clicks:`);
 for (const rate of RATES) {
-  const clickGoal = goal(median(clicks[rate]), GOALS.clickMs, `${GOALS.clickMs} ms`);
-  console.log(`click to label, ${CLICKS} clicks at ${`${rate}×`.padEnd(3)} ${spread(clicks[rate], ms(2))}   ${clickGoal}`);
+  const { label, handler, frame } = clicks[rate];
+  const at = `at ${rate}×`.padEnd(6);
+  const goals = {
+    1: `handler ${goal(median(handler), GOALS.handlerMs, `${GOALS.handlerMs} ms`)}`,
+    4: `click to label ${goal(median(label), GOALS.clickMs, `${GOALS.clickMs} ms`)}; handler and frame, upper quartile ${ms(2)(upperQuartile(handler.map((h, i) => h + frame[i])))}, ${goal(upperQuartile(handler.map((h, i) => h + frame[i])), GOALS.frameMs, `${GOALS.frameMs} ms`)}`,
+  };
+  console.log(`  ${at} click to label    ${spread(label, ms(2))}`);
+  console.log(`  ${at} handler           ${spread(handler, ms(2))}`);
+  console.log(`  ${at} style and layout  ${spread(frame, ms(2))}`);
+  if (goals[rate]) console.log(`  ${at} ${goals[rate]}`);
 }
 
 const csv = join(repo, "build/bench/web/measure.csv");

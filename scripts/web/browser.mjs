@@ -182,10 +182,15 @@ export const controlOf = (tab, id) => `[data-dialog=${PAGES[tab]}] [data-control
 export const TAB_LIST = '[role=tablist][data-control="1049"]';
 export const MESSAGE_BOX = "dialog[data-dialog=MessageBox][open]";
 
-// Phones, held upright: the narrowest the layout is made for, and a common
-// one; sideways() turns one.
+// Touch screens, held upright: the narrowest phone the layout is made for,
+// a common one, large ones (wider than 800 pixels sideways) and a tablet;
+// sideways() turns one.
 export const PHONES = {
   narrowest: { width: 320, height: 568, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
   common: { width: 360, height: 780, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  large: { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
+  tall: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  long: { width: 384, height: 824, deviceScaleFactor: 2.8125, isMobile: true, hasTouch: true },
+  tablet: { width: 1024, height: 1366, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
 };
 export const sideways = (phone) => ({ ...phone, width: phone.height, height: phone.width });

@@ -2,8 +2,9 @@
 // main window and its first page as the program makes them at start, taken
 // from the program itself in Chromium and written into the page as markup,
 // with what the controls hold written as attributes. The page draws it
-// before the program has loaded, inert; the program then adopts those
-// elements and brings them alive (ui/web/dom/windows.js). Beside it go the
+// before the program has loaded, and keeps what the user does on it; the
+// program then adopts those elements, brings them alive and carries out
+// what the user did (ui/web/dom/windows.js). Beside it go the
 // font's measurements the program made on its way, so that it starts
 // without measuring again. A build step of the web preset
 // (app/web/CMakeLists.txt).
@@ -42,7 +43,7 @@ try {
     root.querySelectorAll("select").forEach((list) => {
       [...list.options].forEach((option, index) => option.toggleAttribute("selected", index === list.selectedIndex));
     });
-    root.querySelector(".q-frame").setAttribute("inert", "");
+    root.querySelector(".q-frame").setAttribute("data-first-frame", "");
     // In a script element, whose text < cannot end.
     const measures = JSON.stringify([...Layout.widths]).replaceAll("<", "\\u003c");
     return { markup: root.innerHTML, measures };

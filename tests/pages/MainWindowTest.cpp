@@ -297,12 +297,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, TabShortcut,
                          ::testing::PrintToStringParamName());
 
 // Enter and Escape on any page close nothing, hide nothing and work nothing
-// out, whether the focus is in an edit box or on a list.
+// out, whether the focus is in an edit box or on a list. On a phone, Enter
+// in an edit box comes from the keypad, and goes on to the next box.
 struct KeyCase {
     const char* name;
     int tab;
     int focusedControl; // an edit box, or the page's first list
     Keys key;
+    int nextBox = 0; // where a phone's Enter goes from an edit box
 };
 
 void PrintTo(const KeyCase& test, std::ostream* out)
@@ -333,14 +335,15 @@ TEST_P(StayOpen, KeyChangesNothing)
     EXPECT_EQ(Main().ListSelection(res::IDC_TAB), test.tab);
     EXPECT_EQ(TextsOf(page, controls.edits), typed);
     EXPECT_EQ(TextsOf(page, controls.results), results);
-    EXPECT_EQ(User().Focus().controlId, test.focusedControl);
+    const bool goesOn = test.nextBox != 0 && User().EnterGoesOnFromBoxes();
+    EXPECT_EQ(User().Focus().controlId, goesOn ? test.nextBox : test.focusedControl);
     EXPECT_TRUE(Messages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, StayOpen,
-                         ::testing::Values(KeyCase{"EnterInAnEfficiencyBox", 0, 1036, Keys::Enter},
+                         ::testing::Values(KeyCase{"EnterInAnEfficiencyBox", 0, 1036, Keys::Enter, 1037},
                                            KeyCase{"EscapeInAnEfficiencyBox", 0, 1036, Keys::Escape},
-                                           KeyCase{"EnterInAnAttackBox", 1, 1036, Keys::Enter},
+                                           KeyCase{"EnterInAnAttackBox", 1, 1036, Keys::Enter, 1037},
                                            KeyCase{"EscapeOnTheJobList", 1, res::IDC_JOB, Keys::Escape},
                                            KeyCase{"EnterOnTheSkillList", 2, res::IDC_SKILL, Keys::Enter},
                                            KeyCase{"EscapeInAStatPercentBox", 2, 1036, Keys::Escape}),

@@ -87,6 +87,10 @@ public:
     virtual std::vector<std::string> WindowMenuItems(const ui::Dialog& window) const = 0;
     virtual std::vector<std::string> TabTexts(const ui::Dialog& window, int tabId) const = 0;
     virtual bool IsListOpen(const ui::Dialog& dialog, int comboId) const = 0;
+    // Whether Enter in an edit box comes from a phone's keypad, which goes on
+    // to the next box (the browser's narrow arrangement), rather than from a
+    // desktop's keyboard, which does nothing there.
+    virtual bool EnterGoesOnFromBoxes() const { return false; }
     // The pixels on screen of a control and a few around it, as drawn now:
     // two pictures differ when something there looks different.
     virtual std::vector<std::uint32_t> PictureAround(const ui::Dialog& dialog, int controlId) = 0;

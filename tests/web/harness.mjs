@@ -81,6 +81,9 @@ export async function clickTab(page, tab) {
 }
 
 export async function typeAsUser(page, selector, text) {
+  // Scrolled first as a user would to see it whole, clear of a phone's
+  // bar at the bottom of the screen.
+  await page.$eval(selector, (box) => box.scrollIntoView({ block: "nearest", inline: "nearest", behavior: "instant" }));
   await page.click(selector);
   await page.keyboard.down("Control");
   await page.keyboard.press("KeyA");
@@ -108,6 +111,27 @@ export async function pickAsUser(page, selector, item) {
 export async function enter(page, selector, value) {
   const isList = await page.$eval(selector, (control) => control.tagName === "SELECT");
   await (isList ? pickAsUser : typeAsUser)(page, selector, value);
+}
+
+// A tap on the element at `selector` as a thumb gives it: the page first
+// scrolled the least that shows the element whole and clear of the main
+// action's bar at the screen's bottom (the page's scroll padding), then,
+// once it stands still (the page may still be moving to show results), a
+// touch at its middle.
+export async function tap(page, selector) {
+  const box = await page.$eval(selector, async (element) => {
+    const frame = () => new Promise((done) => requestAnimationFrame(done));
+    let last = null;
+    for (;;) {
+      element.scrollIntoView({ block: "nearest", inline: "nearest", behavior: "instant" });
+      const { x, y, width, height } = element.getBoundingClientRect();
+      const now = { x, y, width, height };
+      if (last && JSON.stringify(last) === JSON.stringify(now)) return now;
+      last = now;
+      await frame();
+    }
+  });
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
 }
 
 export function textOf(page, selector) {

@@ -2,7 +2,7 @@
 // (controls over one another or outside their page, texts wider than their
 // box), and the long results with the way to bring each about.
 import { MESSAGE_BOX, TAB_LIST, controlOf } from "../../scripts/web/browser.mjs";
-import { enter, expect } from "./harness.mjs";
+import { enter, expect, tap } from "./harness.mjs";
 
 // What is wrong with the layout of the page shown: controls over one
 // another or outside their page, texts wider than their box, the page
@@ -36,7 +36,11 @@ export function layoutFaults(page) {
     for (const tab of tabs.querySelectorAll("[role=tab]")) {
       if (tab.scrollWidth > tab.clientWidth) faults.push(`the tab "${tab.textContent}" cuts its text`);
     }
-    const controls = [...shownPage.children].filter((control) => control.getClientRects().length > 0);
+    // The page's main action in its bar at the bottom of a phone's screen
+    // stands apart from the page.
+    const controls = [...shownPage.children].filter(
+      (control) => control.getClientRects().length > 0 && getComputedStyle(control).position !== "fixed"
+    );
     controls.forEach((control, at) => {
       const rect = box(control);
       if (!inside(rect, box(shownPage))) faults.push(`${name(control)} reaches outside its page`);
@@ -76,7 +80,7 @@ export const LONG_RESULTS = [
 
 // On a phone (`touch`) the tabs and buttons are tapped.
 export async function showLongResult(page, { tab, entries, press, message }, { touch = false } = {}) {
-  const hit = (selector) => (touch ? page.tap(selector) : page.click(selector));
+  const hit = (selector) => (touch ? tap(page, selector) : page.click(selector));
   await hit(`${TAB_LIST} [role=tab]:nth-child(${tab + 1})`);
   for (const [id, value] of entries) await enter(page, controlOf(tab, id), value);
   await hit(controlOf(tab, press));

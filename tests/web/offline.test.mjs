@@ -1,11 +1,14 @@
 // The web edition works offline and updates as a whole. Served under a
 // sub-path, the site's service worker keeps it: with the server gone (and
-// with the browser offline) the page opens and calculates, and a new
-// version's cache replaces the old one.
+// with the browser offline) the page opens and calculates, at any address
+// of the page, with a query too; and a build that changes a file of the
+// site reaches a returning visitor, its cache replacing the old one.
 // Usage: node tests/web/offline.test.mjs SITE-FOLDER   (e.g. build/web)
+import { execFileSync } from "node:child_process";
 import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { fileURLToPath } from "node:url";
 import { launch, serve, typeInto, waitFor } from "../../scripts/web/browser.mjs";
 import { checkRun, expect, titleOf } from "./harness.mjs";
 
@@ -30,10 +33,12 @@ const cachedPaths = (page, name) =>
     return requests.map((request) => new URL(request.url).pathname).sort();
   }, name);
 
-// The page, loaded again, shows the main window, takes input and calculates
-// the start values' result with the bundled font.
-async function opensAndCalculates(page) {
-  await page.reload({ waitUntil: "load" });
+// The page, loaded again (or at another address of it), shows the main
+// window, takes input and calculates the start values' result with the
+// bundled font.
+async function opensAndCalculates(page, address) {
+  if (address) await page.goto(address, { waitUntil: "load" });
+  else await page.reload({ waitUntil: "load" });
   await waitFor(page, MAIN);
   expect((await titleOf(page)) === "모아셈", `title ${await titleOf(page)}`);
   await waitUntil(page, () => document.documentElement.dataset.ready === "1", "the app never took input (data-ready)");
@@ -55,17 +60,35 @@ async function opensAndCalculates(page) {
   expect(fonts.some((font) => font.endsWith(" loaded")), `no font loaded (${fonts.join(", ") || "none"})`);
 }
 
-// A copy of the site whose service worker names its cache for another
-// version, as the next release's would.
-async function nextVersionOf(site) {
+const repo = fileURLToPath(new URL("../..", import.meta.url));
+const cacheNameOf = async (site) => /"(quorin-[^"]+)"/.exec(await readFile(join(site, "sw.js"), "utf8"))?.[1];
+
+// A copy of the site built again with one file changed (the page's
+// description, which a visitor can read), its service worker stamped by
+// the build's own step: the next build, with the same version.
+const NEXT_DESCRIPTION = "the next build";
+async function nextBuildOf(site) {
   const copy = await mkdtemp(join(tmpdir(), "quorin-next-"));
   await cp(site, copy, { recursive: true });
-  const sw = await readFile(join(copy, "sw.js"), "utf8");
-  const name = /"(quorin-[^"]+)"/.exec(sw)?.[1];
-  expect(name, "sw.js names no quorin-… cache");
-  await writeFile(join(copy, "sw.js"), sw.replace(`"${name}"`, `"${name}-next"`));
-  return { copy, oldName: name, newName: `${name}-next` };
+  const index = await readFile(join(copy, "index.html"), "utf8");
+  const changed = index.replace(/(<meta name="description" content=")[^"]*/, `$1${NEXT_DESCRIPTION}`);
+  expect(changed !== index, "index.html has no description to change");
+  await writeFile(join(copy, "index.html"), changed);
+  const version = execFileSync("cmake", ["-P", join(repo, "cmake/PrintVersion.cmake")], { encoding: "utf8" }).trim();
+  execFileSync("cmake", [
+    `-DSITE=${copy}`,
+    `-DTEMPLATE=${join(repo, "res/web/sw.js.in")}`,
+    `-DPROJECT_VERSION=${version}`,
+    "-P",
+    join(repo, "cmake/StampServiceWorker.cmake"),
+  ]);
+  const oldName = await cacheNameOf(site);
+  const newName = await cacheNameOf(copy);
+  expect(oldName && newName, "sw.js names no quorin-… cache");
+  expect(oldName !== newName, `the rebuilt site's cache keeps the name ${oldName}`);
+  return { copy, oldName, newName };
 }
+const descriptionOf = (page) => page.$eval("meta[name=description]", (meta) => meta.content);
 
 const run = checkRun("offline.test.mjs");
 let server;
@@ -104,11 +127,14 @@ try {
   );
   await page.setOfflineMode(true);
   await step("so it does with the browser offline", () => opensAndCalculates(page));
+  for (const address of ["index.html?utm_source=chat", "?x=1", "index.html?x=1#v1"]) {
+    await step(`so it does at ${address}`, () => opensAndCalculates(page, server.url + address));
+  }
   await page.setOfflineMode(false);
 
-  next = await nextVersionOf(run.folder);
+  next = await nextBuildOf(run.folder);
   server = await serve(next.copy, { subPath: "/some/path/", port: server.port });
-  await step(`a visit after a new version is out replaces ${next.oldName} with ${next.newName}`, async () => {
+  await step(`a visit after a new build is out replaces ${next.oldName} with ${next.newName}`, async () => {
     await page.goto(server.url, { waitUntil: "load" });
     await waitUntil(
       page,
@@ -120,7 +146,11 @@ try {
     expect(paths.join() === keptPaths.join(), `${next.newName} keeps ${paths.join(" ")}`);
   });
   await server.stop();
-  await step("the new version opens and calculates offline", () => opensAndCalculates(page));
+  await step("the new build opens and calculates offline, with its own files", async () => {
+    await opensAndCalculates(page);
+    const description = await descriptionOf(page);
+    expect(description === NEXT_DESCRIPTION, `the page is the old one: its description reads "${description}"`);
+  });
 } catch (error) {
   if (!(error instanceof StepFailed)) run.fail(error);
 } finally {

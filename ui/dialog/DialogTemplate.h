@@ -70,6 +70,9 @@ struct ControlTemplate {
     bool centerVertically = false; // a static whose text sits in the middle of its box
     bool tabStop = false;
     bool defaultButton = false;
+    // For a push button: the page's main action (계산하기), which a phone
+    // keeps within reach and its keypad's Enter presses from the last box.
+    bool mainAction = false;
     // For a static: the control that it is the caption of, which then takes
     // the caption's text as its accessible name.
     int captionOf = 0;

@@ -25,7 +25,8 @@ void q_window_create(int handle, int parentHandle, int hostId, const char* class
 // desktop and its cell of the narrow arrangement on a phone.
 void q_control_add(int handle, int index, const char* kind, int kindLength, int id, const char* text,
                    int textLength, int x, int y, int width, int height, int row, int column, int span,
-                   const char* align, int alignLength, int middle, int tabStop, int defaultButton, int announces) noexcept;
+                   const char* align, int alignLength, int middle, int tabStop, int defaultButton, int mainAction,
+                   int announces) noexcept;
 void q_window_destroy(int handle) noexcept;
 void q_window_show(int handle, int show) noexcept;
 int q_window_visible(int handle) noexcept;
@@ -225,7 +226,8 @@ void WebDialogWindow::Build(int parentHandle, int hostControlId)
         q_control_add(m_handle, IndexOf(control), kind.data(), Length(kind), control.id, control.text.data(),
                       Length(control.text), rect.x, rect.y, rect.width, rect.height, control.narrow.row,
                       control.narrow.column, control.narrow.span, align.data(), Length(align),
-                      control.centerVertically, control.tabStop, control.defaultButton, control.announcesResult);
+                      control.centerVertically, control.tabStop, control.defaultButton, control.mainAction,
+                      control.announcesResult);
         for (std::string_view item : control.initialItems)
             q_combo_add(m_handle, control.id, item.data(), Length(item));
     }

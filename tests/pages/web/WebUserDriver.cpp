@@ -110,6 +110,11 @@ EM_JS(int, q_user_list_open, (int handle, int id), {
     return list ? (list.matches(":open") ? 1 : 0) : -1;
 });
 
+// Whether the style sheet has the narrow arrangement of a phone.
+EM_JS(int, q_user_narrow, (), {
+    return getComputedStyle(document.documentElement).getPropertyValue("--q-narrow").trim() === "1" ? 1 : 0;
+});
+
 // clang-format on
 
 int HandleOf(const ui::Dialog& dialog)
@@ -228,6 +233,8 @@ public:
         split.push_back(texts->substr(start));
         return split;
     }
+
+    bool EnterGoesOnFromBoxes() const override { return q_user_narrow(); }
 
     bool IsListOpen(const ui::Dialog& dialog, int comboId) const override
     {

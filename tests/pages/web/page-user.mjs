@@ -30,15 +30,24 @@ function idle() {
 // Where a control of a window is (its box, and the middle where a click
 // goes), and whether a user can reach it: shown, enabled and not covered at
 // its middle; `failure` says why not. Runs in the page.
-function locate(handle, id, tab) {
+async function locate(handle, id, tab) {
   const dialog = document.querySelector(`[data-qhandle="${handle}"]`);
   const control = dialog?.querySelector(`:scope > [data-control="${id}"]`);
   if (!control) return { failure: `window ${handle} has no control ${id}` };
   const target = tab === undefined ? control : control.querySelectorAll("[role=tab]")[tab];
   if (!target) return { failure: `control ${id} has no tab ${tab}` };
-  // Where the window is longer than the screen, the user scrolls to it.
-  target.scrollIntoView({ block: "nearest", inline: "nearest" });
-  const box = target.getBoundingClientRect();
+  // Where the window is longer than the screen, the user scrolls to it,
+  // and waits for the page to stand still (it may be moving to show
+  // results).
+  let box = null;
+  for (let last = ""; ; ) {
+    target.scrollIntoView({ block: "nearest", inline: "nearest", behavior: "instant" });
+    box = target.getBoundingClientRect();
+    const now = [box.left, box.top, box.width, box.height].join();
+    if (now === last) break;
+    last = now;
+    await new Promise((done) => requestAnimationFrame(done));
+  }
   const x = box.left + box.width / 2;
   const y = box.top + box.height / 2;
   // The box in the document's pixels, where a picture is taken from.

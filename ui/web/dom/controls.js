@@ -18,10 +18,11 @@ var LibraryQuorinControls = {
     },
 
     // The attributes of each kind of control beside its classes. Every
-    // figure is a number: phones show their number keypad.
+    // figure is a number: phones show their number keypad, whose Enter goes
+    // on to the next box (see Controls.onEnter).
     attributes: {
       icon: {src: 'icons/quorin-32.png', alt: ''},
-      edit: {type: 'text', autocomplete: 'off', spellcheck: 'false', inputmode: 'decimal'},
+      edit: {type: 'text', autocomplete: 'off', spellcheck: 'false', inputmode: 'decimal', enterkeyhint: 'next'},
       button: {type: 'button'},
       check: {type: 'checkbox'},
       tabs: {role: 'tablist'},
@@ -45,6 +46,7 @@ var LibraryQuorinControls = {
       if (description.align !== 'left') classes.push('q-' + description.align);
       if (description.middle) classes.push('q-middle');
       if (description.defaultButton) classes.push('q-default');
+      if (description.mainAction) classes.push('q-main');
       Dom.attribute(element, 'class', classes.join(' '));
       var attributes = Controls.attributes[kind] || {};
       Object.keys(attributes).forEach(function(name) { Dom.attribute(element, name, attributes[name]); });
@@ -67,8 +69,16 @@ var LibraryQuorinControls = {
       var element = control.element;
       switch (control.kind) {
       case 'button':
+        element.addEventListener('click', function() {
+          Dom.notify(window, id, 'clicked');
+          if (control.mainAction) Layout.showAnswer(window);
+        });
+        break;
       case 'check':
         element.addEventListener('click', function() { Dom.notify(window, id, 'clicked'); });
+        break;
+      case 'edit':
+        element.addEventListener('focus', function() { Controls.nameEnterKey(control); });
         break;
       case 'combo':
         element.addEventListener('change', function() { Dom.notify(window, id, 'selectionChanged'); });
@@ -79,10 +89,48 @@ var LibraryQuorinControls = {
       }
     },
 
+    // The boxes the keypad's Enter goes through in the narrow arrangement:
+    // the enabled edit boxes after `control` in Tab order, and the page's
+    // main action after the last of them.
+    nextBox: function(control) {
+      var controls = control.window.controls;
+      for (var at = controls.indexOf(control) + 1; at < controls.length; ++at) {
+        var next = controls[at];
+        if (next && next.kind === 'edit' && next.tabStop && !next.element.disabled) return next;
+      }
+      return null;
+    },
+    mainAction: function(window) {
+      return window.controls.find(function(control) { return control && control.mainAction; });
+    },
+    // The keypad names its Enter for what it does: on to the next box, or
+    // the calculation from the last one.
+    nameEnterKey: function(control) {
+      var last = !Controls.nextBox(control) && Controls.mainAction(control.window);
+      Dom.attribute(control.element, 'enterkeyhint', last ? 'go' : 'next');
+    },
+    // Enter in an edit box of the narrow arrangement, where it comes from a
+    // phone's keypad more than from a keyboard: the next box, as a phone's
+    // forms go on, and the main action from the last box. true when it was
+    // taken.
+    onEnter: function(control) {
+      if (control.kind !== 'edit' || !Layout.narrow()) return false;
+      var next = Controls.nextBox(control);
+      if (next) {
+        Dom.focusControl(next);
+        return true;
+      }
+      var main = Controls.mainAction(control.window);
+      if (!main || main.element.disabled) return false;
+      main.element.click();
+      return true;
+    },
+
     add: function(window, index, description) {
       var control = {
         window: window, kind: description.kind, id: description.id, tabStop: description.tabStop,
-        defaultButton: description.defaultButton, announces: description.announces, tabs: [], spareTabs: [],
+        defaultButton: description.defaultButton, mainAction: description.mainAction,
+        announces: description.announces, tabs: [], spareTabs: [],
       };
       var adopted = window.adopted ? Controls.firstFrame(window, index, description) : null;
       control.element = Controls.element(window, description, adopted);
@@ -130,11 +178,11 @@ var LibraryQuorinControls = {
   },
 
   q_control_add: function(handle, index, kind, kindLength, id, text, textLength, x, y, width, height, row, column,
-                          span, align, alignLength, middle, tabStop, defaultButton, announces) {
+                          span, align, alignLength, middle, tabStop, defaultButton, mainAction, announces) {
     Controls.add(Dom.windows[handle], index, {
       kind: Dom.text(kind, kindLength), id: id, text: Dom.text(text, textLength), rect: [x, y, width, height],
       narrow: [row, column, span], align: Dom.text(align, alignLength), middle: !!middle, tabStop: !!tabStop,
-      defaultButton: !!defaultButton, announces: !!announces,
+      defaultButton: !!defaultButton, mainAction: !!mainAction, announces: !!announces,
     });
   },
 

@@ -7,7 +7,7 @@
 // each arrangement (--fit-* and --narrow-fit-*).
 
 var LibraryQuorinLayout = {
-  $Layout__deps: ['$Dom'],
+  $Layout__deps: ['$Dom', '$Controls'],
   $Layout: {
     // The font every dialog is drawn in: the program's subset of
     // NanumGothic, then the system's fonts for anything typed that it lacks.
@@ -64,6 +64,63 @@ var LibraryQuorinLayout = {
       }
       var characters = letterSpacing ? Array.from(text).length : 0;
       return {width: known[0] + letterSpacing * characters, height: known[1]};
+    },
+
+    // Whether the style sheet has chosen the narrow arrangement (a touch
+    // screen, or a narrow one).
+    narrow: function() {
+      return getComputedStyle(document.documentElement).getPropertyValue('--q-narrow').trim() === '1';
+    },
+
+    // After the page's main action in the narrow arrangement: its results
+    // on the screen, all of them when they fit between the top and the
+    // main action's bar, else as many as fit from the first. The focus
+    // stays where it is; the screen moves smoothly unless the user asks for
+    // less motion.
+    showAnswer: function(shown) {
+      if (!Layout.narrow()) return;
+      var rows = new Map();
+      shown.controls.forEach(function(control) {
+        if (control && control.announces) rows.set(control.narrow.row, {top: Infinity, bottom: -Infinity});
+      });
+      if (rows.size === 0) return;
+      shown.controls.forEach(function(control) {
+        var row = control && rows.get(control.narrow.row);
+        if (!row) return;
+        var box = control.element.getBoundingClientRect();
+        row.top = Math.min(row.top, box.top);
+        row.bottom = Math.max(row.bottom, box.bottom);
+      });
+      var top = Math.min.apply(null, Array.from(rows.values(), function(row) { return row.top; }));
+      var bottom = Math.max.apply(null, Array.from(rows.values(), function(row) { return row.bottom; }));
+      // What the screen shows of the page: from a little below its top to
+      // the main action's bar.
+      var from = 8;
+      var main = Controls.mainAction(shown);
+      var to = main ? main.element.getBoundingClientRect().top - 12 : innerHeight;
+      var by = 0;
+      if (bottom - top > to - from || top < from) by = top - from;
+      else if (bottom > to) by = bottom - to;
+      if (by === 0) return;
+      var calm = matchMedia('(prefers-reduced-motion: reduce)').matches;
+      scrollBy({top: by, behavior: calm ? 'auto' : 'smooth'});
+    },
+
+    // Where the browser does not shrink the page for the on-screen keyboard,
+    // the main action's bar rises above it by what the keyboard covers of
+    // the page (--q-keyboard). Not while the user has zoomed in: the bar
+    // then stays with the page.
+    followKeyboard: function() {
+      var viewport = globalThis.visualViewport;
+      if (!viewport) return;
+      var follow = function() {
+        var covered = viewport.scale > 1.01 ? 0 : Math.round(innerHeight - viewport.height - viewport.offsetTop);
+        var root = document.documentElement;
+        if (covered > 0) Dom.style(root, '--q-keyboard', covered + 'px');
+        else if (root.style.getPropertyValue('--q-keyboard')) root.style.removeProperty('--q-keyboard');
+      };
+      viewport.addEventListener('resize', follow);
+      viewport.addEventListener('scroll', follow);
     },
 
     // A desktop place, in pixels.

@@ -13,11 +13,13 @@
 //
 // The page arrives with its first frame: the main window and its first page
 // as the program makes them (index.html, which the build takes from the
-// program itself), inert until the program runs. The program adopts those
+// program itself, marked data-first-frame). The program adopts those
 // elements instead of making them again: the one way to make a window or a
 // control finds it there first, by its dialog and control number (a
 // control without a number by its place), and makes it only when it is
-// not there.
+// not there. What the user does on the first frame before the program runs
+// is kept by the page (quorinEarly, index.html.in) and carried out, in
+// order, once the program has taken over.
 
 var LibraryQuorinWindows = {
   $Dom__deps: ['$Controls', '$Layout', '$Tabs', '$Boxes'],
@@ -139,6 +141,11 @@ var LibraryQuorinWindows = {
       var target = event.target;
       if (target.closest && (target.closest('[data-window-menu]') || target.closest('.q-message'))) return;
       var window = Dom.holding(target);
+      var control = window && window.controls.find(function(control) { return control && control.element === target; });
+      if (key === 'enter' && control && Controls.onEnter(control)) {
+        event.preventDefault();
+        return;
+      }
       if (!window) {
         var modal = document.querySelector('dialog[open] [data-qhandle]');
         window = modal ? Dom.windows[modal.dataset.qhandle] : Dom.mainWindow();
@@ -172,13 +179,22 @@ var LibraryQuorinWindows = {
       document.addEventListener('pointerdown', function(event) {
         if (!event.target.closest('[data-window-menu]')) Boxes.closeMenu();
       });
+      // The focus shows once the user has touched the page (quorin.css).
+      var touched = function() {
+        document.documentElement.dataset.touched = '1';
+        document.removeEventListener('pointerdown', touched, true);
+        document.removeEventListener('keydown', touched, true);
+      };
+      document.addEventListener('pointerdown', touched, true);
+      document.addEventListener('keydown', touched, true);
+      Layout.followKeyboard();
     },
 
     // The element of the first frame that a window of this dialog can
     // adopt: inside its parent's element, or the main window's in #quorin.
     // Each is adopted once.
     firstFrame: function(parent, dialog) {
-      var within = parent ? parent.element : document.querySelector('#quorin > .q-frame[inert]');
+      var within = parent ? parent.element : document.querySelector('#quorin > .q-frame[data-first-frame]');
       var found = within && within.querySelector(':scope > [data-dialog="' + dialog + '"]');
       var taken = found && Object.values(Dom.windows).some(function(window) { return window.element === found; });
       return found && !taken ? found : null;
@@ -189,9 +205,9 @@ var LibraryQuorinWindows = {
     // the first frame it was made from, which comes alive.
     showMain: function(window) {
       var frame = window.element.parentElement;
-      if (frame && frame.matches('#quorin > .q-frame[inert]')) {
+      if (frame && frame.matches('#quorin > .q-frame[data-first-frame]')) {
         Layout.place(frame, window.size);
-        frame.removeAttribute('inert');
+        frame.removeAttribute('data-first-frame');
         Dom.ready(window);
         requestAnimationFrame(function() {
           setTimeout(function() {
@@ -215,12 +231,36 @@ var LibraryQuorinWindows = {
       document.getElementById('quorin').replaceChildren(frame);
       Dom.ready(window);
     },
-    // The program takes input. Whoever waits for that (the service
-    // worker's registration) waits a task more, out of the program's start.
+    // The program takes input, once what the user did on the first frame
+    // is carried out, from a task of its own, out of the program's start.
+    // Whoever waits for that (the service worker's registration) waits a
+    // task more.
     ready: function(window) {
       document.title = window.caption || document.title;
-      document.documentElement.dataset.ready = '1';
-      setTimeout(function() { document.dispatchEvent(new Event('quorin-ready')); }, 0);
+      setTimeout(function() {
+        document.documentElement.dataset.ready = '1';
+        Dom.carryOutEarlyInput();
+        setTimeout(function() { document.dispatchEvent(new Event('quorin-ready')); }, 0);
+      }, 0);
+    },
+    // What the user did on the first frame before the program ran, in
+    // order: the texts typed, as they were left; the clicks and taps on
+    // buttons, tabs and option boxes, clicked again now that the program
+    // hears them (an option box's own toggle was undone by the program's
+    // start, which sets every box).
+    carryOutEarlyInput: function() {
+      var early = globalThis.quorinEarly;
+      globalThis.quorinEarly = null;
+      (early || []).forEach(function(action) {
+        var element = action.target;
+        if (!element.isConnected) return;
+        if (action.type === 'click') {
+          element.click();
+        } else if (element.value !== action.value) {
+          element.value = action.value;
+          element.dispatchEvent(new Event(action.type, {bubbles: true}));
+        }
+      });
     },
   },
 
