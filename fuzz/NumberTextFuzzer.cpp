@@ -63,7 +63,8 @@ std::string WithoutThousandsSeparators(const std::string& text)
 {
     static const std::regex grouped(R"(^([ \t\n\v\f\r]*[+-]?)([1-9][0-9]{0,2}(,[0-9]{3})+)(?![0-9]|,[0-9]))");
     std::smatch match;
-    if (!std::regex_search(text, match, grouped))
+    // A text without a comma spares the slow expression.
+    if (text.find(',') == std::string::npos || !std::regex_search(text, match, grouped))
         return text;
     std::string whole = match[2].str();
     std::erase(whole, ',');
