@@ -59,11 +59,43 @@ std::int64_t ReadExponent(std::string_view text, std::string_view marks)
     return negative ? -exponent : exponent;
 }
 
+std::size_t CountDigits(std::string_view text)
+{
+    std::size_t count = 0;
+    while (count < text.size() && IsDigit(text[count]))
+        ++count;
+    return count;
+}
+
+// The length of a whole number at the front of the text written with
+// thousands separators, as the game's stat window shows it ("45,000",
+// "1,234,567"), or 0 when the text holds no such number. The first group has
+// one to three digits and does not start with 0; every further group has
+// exactly three. Anything else keeps the commas from being separators, and
+// the number then ends at the first comma: "1,2345", "1,234,56", "1234,567"
+// and "0,500" read as 1, 1, 1234 and 0. A comma with no digit after it is
+// trailing text: "1,234," reads as 1234.
+std::size_t GroupedWholeLength(std::string_view text)
+{
+    const std::size_t firstGroup = CountDigits(text);
+    if (firstGroup == 0 || firstGroup > 3 || text.front() == '0')
+        return 0;
+    std::size_t end = firstGroup;
+    while (end + 1 < text.size() && text[end] == ',' && IsDigit(text[end + 1])) {
+        if (CountDigits(text.substr(end + 1)) != 3)
+            return 0;
+        end += 4;
+    }
+    return end == firstGroup ? 0 : end;
+}
+
 // A decimal number: digits with at most one full stop, at least one digit,
-// and maybe an exponent.
+// and maybe an exponent. The whole part may be grouped by thousands
+// separators, which are taken out before the digits are converted.
 std::optional<double> ReadDecimal(std::string_view text)
 {
-    std::size_t end = 0;
+    const std::size_t grouped = GroupedWholeLength(text);
+    std::size_t end = grouped;
     std::size_t digits = 0;
     for (; end < text.size() && IsDigit(text[end]); ++end)
         ++digits;
@@ -71,10 +103,14 @@ std::optional<double> ReadDecimal(std::string_view text)
         for (++end; end < text.size() && IsDigit(text[end]); ++end)
             ++digits;
     }
-    if (digits == 0)
+    if (grouped == 0 && digits == 0)
         return std::nullopt;
     const std::int64_t exponent = ReadExponent(text.substr(end), "eE");
-    return NearestDouble(text.substr(0, end), exponent);
+    if (grouped == 0)
+        return NearestDouble(text.substr(0, end), exponent);
+    std::string number(text.substr(0, end));
+    std::erase(number, ',');
+    return NearestDouble(number, exponent);
 }
 
 // A hexadecimal number after its "0x": hex digits with at most one full

@@ -18,9 +18,14 @@ inline constexpr std::size_t kReadLength = 399;
 // sign and the longest decimal number (digits, full stop, exponent),
 // hexadecimal number ("0x1A", "0x1.8p3") or inf, infinity or nan in any case
 // is taken, and the rest of the text is ignored ("12abc" reads as 12, "0x"
-// as 0). Beyond the double range a number becomes an infinity or zero. NaN
-// comes back without payload, with the sign bit set after a minus sign.
-// Nothing comes back when the text does not start with a number.
+// as 0). One thing strtod does not do: the whole part of a decimal number
+// may be grouped by commas in threes, as the game's stat window writes it
+// ("45,000" reads as 45000, "-1,234.5e3" as -1234500); commas that do not
+// group so end the number as before ("85,5" reads as 85). The characters
+// looked at include the commas. Beyond the double range a number becomes
+// an infinity or zero. NaN comes back without payload, with the sign bit set
+// after a minus sign. Nothing comes back when the text does not start with a
+// number.
 std::optional<double> ReadNumber(std::string_view text);
 
 // A field as an edit box shows it: 15 significant digits in the shorter of

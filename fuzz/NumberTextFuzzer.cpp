@@ -1,11 +1,13 @@
-// Fuzz target: the number-text rules of ui/NumberText against the C library.
+// Fuzz target: the number-text rules of calc/NumberText against the C library.
 //
-// The program reads a typed number as strtod does in the "C" locale, writes a
-// field as "%.15g" and a result as " +%.5f", so glibc's own conversions are
-// the oracle for each rule:
-//   - ReadNumber(input) equals strtod on the input's first kReadLength bytes,
-//     bit for bit; a NaN only by class and sign, since the program drops the
-//     payload that glibc takes from "nan(123)";
+// The program reads a typed number as strtod does in the "C" locale, but
+// with thousands separators in the whole part ("45,000"), writes a field as
+// "%.15g" and a result as " +%.5f", so glibc's own conversions are the
+// oracle for each rule:
+//   - ReadNumber(input) equals strtod on the input's first kReadLength bytes
+//     with the separators of a grouped whole part taken out, bit for bit; a
+//     NaN only by class and sign, since the program drops the payload that
+//     glibc takes from "nan(123)";
 //   - FormatFieldNumber(x) is snprintf("%.15g", x), and reading it back gives
 //     strtod of that text, the value rounded to 15 significant digits, which
 //     formats to the same text again (except NaN, as "-nan" comes back as
@@ -29,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
 
@@ -51,14 +54,32 @@ bool SameValue(double a, double b)
     return Bits(a) == Bits(b);
 }
 
+// The text with the commas taken out of a whole part grouped in threes, at
+// its front after blanks and a sign: a first group of one to three digits
+// not starting with 0, then one or more groups of exactly three digits, with
+// neither a digit nor a comma and a digit right after the last group. Any
+// other text comes back as it is, and strtod reads it up to its first comma.
+std::string WithoutThousandsSeparators(const std::string& text)
+{
+    static const std::regex grouped(R"(^([ \t\n\v\f\r]*[+-]?)([1-9][0-9]{0,2}(,[0-9]{3})+)(?![0-9]|,[0-9]))");
+    std::smatch match;
+    // A text without a comma spares the slow expression.
+    if (text.find(',') == std::string::npos || !std::regex_search(text, match, grouped))
+        return text;
+    std::string whole = match[2].str();
+    std::erase(whole, ',');
+    return match[1].str() + whole + match.suffix().str();
+}
+
 // What the C library reads from a text that the program cuts to its first
-// kReadLength characters. The cut counts bytes here and UTF-16 units in the
-// edit boxes; the two agree wherever they can matter, since everything up
-// to the end of a number is ASCII. A NUL ends the C string; it ends the
-// program's number too, as it is neither blank nor part of a number.
+// kReadLength characters, commas included. The cut counts bytes here and
+// UTF-16 units in the edit boxes; the two agree wherever they can matter,
+// since everything up to the end of a number is ASCII. A NUL ends the C
+// string; it ends the program's number too, as it is neither blank nor part
+// of a number.
 std::optional<double> OracleRead(std::string_view text)
 {
-    const std::string cut(text.substr(0, calc::kReadLength));
+    const std::string cut = WithoutThousandsSeparators(std::string(text.substr(0, calc::kReadLength)));
     const char* begin = cut.c_str();
     char* end = nullptr;
     const double value = std::strtod(begin, &end);

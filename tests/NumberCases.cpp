@@ -284,11 +284,10 @@ void AppendSign(Random& random, std::string& text)
     text += random.Pick(kSigns);
 }
 
-// A decimal number, with or without a full stop and an exponent (which may
-// be cut short or huge).
-void AppendDecimal(Random& random, std::string& text)
+// Maybe a full stop with digits, maybe an exponent (which may be cut short
+// or huge).
+void AppendFractionAndExponent(Random& random, std::string& text)
 {
-    AppendDigits(random, text, DigitCount(random));
     if (random.OneIn(2)) {
         text += '.';
         AppendDigits(random, text, DigitCount(random));
@@ -298,6 +297,27 @@ void AppendDecimal(Random& random, std::string& text)
         AppendSign(random, text);
         AppendDigits(random, text, random.OneIn(8) ? random.Below(25) : random.Below(4));
     }
+}
+
+// A decimal number, with or without a full stop and an exponent.
+void AppendDecimal(Random& random, std::string& text)
+{
+    AppendDigits(random, text, DigitCount(random));
+    AppendFractionAndExponent(random, text);
+}
+
+// A decimal number whose whole part is grouped by commas in threes, as the
+// game's stat window writes it, or almost so: a first group that is empty,
+// too long or starts with 0, a group of other than three digits, a doubled
+// comma, and at times a hundred groups.
+void AppendGrouped(Random& random, std::string& text)
+{
+    AppendDigits(random, text, random.OneIn(6) ? random.Below(6) : 1 + random.Below(3));
+    for (int i = 1 + (random.OneIn(10) ? random.Below(100) : random.Below(4)); i > 0; --i) {
+        text += random.OneIn(20) ? ",," : ",";
+        AppendDigits(random, text, random.OneIn(6) ? random.Below(6) : 3);
+    }
+    AppendFractionAndExponent(random, text);
 }
 
 void AppendHexadecimal(Random& random, std::string& text)
@@ -346,7 +366,7 @@ std::string TypedText(Random& random)
         text.append(static_cast<std::size_t>(380 + random.Below(25)), pad);
     }
     AppendSign(random, text);
-    switch (random.Below(8)) {
+    switch (random.Below(9)) {
     case 0:
     case 1:
     case 2:
@@ -362,6 +382,9 @@ std::string TypedText(Random& random)
     case 6:
         // A field as the program writes it.
         text += calc::FormatFieldNumber(TextValue(random));
+        break;
+    case 7:
+        AppendGrouped(random, text);
         break;
     default:
         for (int i = random.Below(6); i >= 0; --i)

@@ -28,6 +28,15 @@ struct ReadCase {
     std::optional<double> expected;
 };
 
+// "1,000,000" and so on: a one and groups of three zeros.
+std::string OneWithZeroGroups(int groups)
+{
+    std::string text = "1";
+    for (int i = 0; i < groups; ++i)
+        text += ",000";
+    return text;
+}
+
 const ReadCase kReadCases[] = {
     {"1000", 1000},
     {"12abc", 12},
@@ -45,6 +54,44 @@ const ReadCase kReadCases[] = {
     {"-0", -0.0},
     {"66.66666666666667", 66.66666666666667},
     {"1e-310", 1e-310},
+    // Commas that group the whole part in threes are thousands separators.
+    {"45,000", 45000},
+    {"5,000,000", 5000000},
+    {"-1,234.5", -1234.5},
+    {"1,234.5e3", 1234500},
+    {" +12,345", 12345},
+    {"\t-12,345,678", -12345678},
+    {"100,000", 100000},
+    {"1,234,567.891", 1234567.891},
+    {"1,234.", 1234},
+    {"1,234.e2", 123400},
+    {"1,234e", 1234},
+    {"1,234,", 1234},
+    {"1,234,,567", 1234},
+    {"1,234,x", 1234},
+    {"1,234 567", 1234},
+    {"1,234.5,678", 1234.5},
+    {"12,345abc", 12345},
+    {"9,007,199,254,740,993", 9007199254740992.0},
+    {"999,999,999,999,999,999", 1e18},
+    {OneWithZeroGroups(99), 1e297},
+    // Commas that do not group so end the number at the first of them.
+    {"1,2345", 1},
+    {"1,23", 1},
+    {"1,23.5", 1},
+    {"1,234,56", 1},
+    {"1,234,5678", 1},
+    {"1234,567", 1234},
+    {"1,,234", 1},
+    {"0,500", 0},
+    {"-0,500", -0.0},
+    {"00,500", 0},
+    {"012,345", 12},
+    {"85,5", 85},
+    {",123", std::nullopt},
+    {"-,123", std::nullopt},
+    {"0x1,000", 1},
+    {"inf,000", kInf},
     {"0e999999999999", 0},
     // Beyond the double range the C conversion's outcome: infinity or zero.
     {"1e400", kInf},
@@ -125,6 +172,10 @@ const ReadCase kReadCases[] = {
     {"1" + std::string(500, '0'), kInf},
     {std::string(396, ' ') + "0x1A", 1},
     {std::string(397, ' ') + "0x1A", 0},
+    // The commas count among the 399 characters: the cut can break a group.
+    {std::string(390, ' ') + "1,234,567", 1234567},
+    {std::string(392, ' ') + "1,234,567", 1},
+    {std::string(394, ' ') + "1,234,567", 1234},
 };
 
 void ExpectReads(const ReadCase& c)
@@ -405,6 +456,8 @@ TEST(NumberText, IgnoresTheProcessLocale)
         }
         EXPECT_TRUE(SameBits(*calc::ReadNumber("1.5"), 1.5)) << name;
         EXPECT_TRUE(SameBits(*calc::ReadNumber("1,5"), 1)) << name;
+        EXPECT_TRUE(SameBits(*calc::ReadNumber("1,234"), 1234)) << name;
+        EXPECT_TRUE(SameBits(*calc::ReadNumber("1.234"), 1.234)) << name;
         EXPECT_EQ(calc::FormatFieldNumber(66.66666666666667), "66.6666666666667") << name;
         EXPECT_EQ(calc::FormatFieldNumber(1234567), "1234567") << name;
         EXPECT_EQ(calc::FormatResultNumber(10.25), " +10.25000") << name;

@@ -105,6 +105,16 @@ const CalculateCase kCases[] = {
      {},
      {"계산된 공격력(마력) : 92"},
      {"5000abc", "1e3", "100", "0", "0", "0"}},
+    // Figures typed as the stat window shows them, with thousands
+    // separators: 5000000 / (45000 * 4 + 100) / 1.34 * 100 = 2071.8, rounded
+    // up.
+    {"AttackFromFiguresWithThousandsSeparators",
+     1,
+     {{1035, "5,000,000"}, {1036, "45,000"}},
+     {},
+     {},
+     {"계산된 공격력(마력) : 2072"},
+     {"5,000,000", "45,000", "100", "0", "0", "0"}},
     {"StatPercentAtStart", 2, {}, {}, {}, {"계산된 스탯퍼 수치 : 200%"}, kStatPercentStart},
     // 450 / 160 * 100 - 100 = 181.25, rounded up.
     {"StatPercentWithSixteen", 2, {}, {{res::IDC_SKILL, "16"}}, {}, {"계산된 스탯퍼 수치 : 182%"}, kStatPercentStart},

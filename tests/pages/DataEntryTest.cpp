@@ -281,6 +281,7 @@ const ReadingCase kReadingCases[] = {
     {"EmptyIsNoNumber", {{res::IDC_CRIT_DAMAGE, ""}}, {kNotANumber}, &CQuorinDlg::m_critDamage, 0},
     {"TextIsNoNumber", {{res::IDC_CRIT_DAMAGE, "abc"}}, {kNotANumber}, &CQuorinDlg::m_critDamage, 0},
     {"CommaIsNoDecimalPoint", {{res::IDC_BOSS_DAMAGE, "1,5"}}, {}, &CQuorinDlg::m_bossDamage, 1},
+    {"ThousandsSeparators", {{res::IDC_MAIN_STAT, "45,000"}}, {}, &CQuorinDlg::m_mainStat, 45000},
     {"UpperBoundPasses", {{res::IDC_MAIN_STAT_PERCENT, "1000"}}, {}, &CQuorinDlg::m_mainStatPercent, 1000},
     {"AboveRangeKeepsTheValue",
      {{res::IDC_MAIN_STAT_PERCENT, "1001"}},
