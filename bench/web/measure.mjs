@@ -169,7 +169,7 @@ const brotliSize = (bytes) =>
 // out, its font kept as a font face of its style sheet. And the one-line
 // page, bench/web/static/index.html, with the program's font file beside it.
 function withoutProgram(html) {
-  const font = /atob\("([A-Za-z0-9+/=]+)"\)/.exec(html)?.[1];
+  const font = /"([A-Za-z0-9+/]{1000,}={0,2})"/.exec(html)?.[1];
   if (!font) throw new Error("the site's index.html carries no font to keep");
   const fontFace = `@font-face { font-family: "Quorin Gothic"; src: url(data:font/woff2;base64,${font}) format("woff2"); }\n`;
   return html

@@ -107,6 +107,7 @@ function focused(page) {
   return page.evaluate(() => {
     const element = document.activeElement;
     if (element.dataset.control) return element.dataset.control;
+    if (element.id === "q-share") return "share";
     if (element.getAttribute("role") === "tab") {
       return `tab ${[...element.parentElement.children].indexOf(element)}`;
     }
@@ -202,17 +203,17 @@ await onSite(run, "/some/path/", async ({ server, browser }) => {
 
   for (const tab of [0, 1, 2]) {
     const order = TAB_ORDER[tab].join(" ");
-    await run.check(`${TAB_NAMES[tab]}: Tab walks the selected tab, then ${order}, then out`, async () => {
+    await run.check(`${TAB_NAMES[tab]}: Tab walks the page's link button, the selected tab, then ${order}, then out`, async () => {
       await restart(page);
       await clickTab(page, tab);
       // From a click beside the window: the walk starts at the document's top.
       await page.mouse.click(2, 2);
       const walked = [];
-      for (let step = 0; step < TAB_ORDER[tab].length + 2; ++step) {
+      for (let step = 0; step < TAB_ORDER[tab].length + 3; ++step) {
         await press(page, "Tab");
         walked.push(await focused(page));
       }
-      const expected = [`tab ${tab}`, ...TAB_ORDER[tab], "body"];
+      const expected = ["share", `tab ${tab}`, ...TAB_ORDER[tab], "body"];
       expect(walked.join() === expected.join(), `Tab walks ${walked.join(" ")}`);
     });
     await run.check(`${TAB_NAMES[tab]}: Shift+Tab walks back the same way to the selected tab alone`, async () => {

@@ -140,24 +140,24 @@ function tabPageFaults() {
 }
 
 // Every label of the attack and stat pages: its fitted styles and whether
-// its text shows whole in its box on the desktop.
+// all it holds, its blanks too, stays inside its box on the desktop.
 function pageLabels() {
   const labels = ["CCalAtkDlg", "CalStatDlg"].flatMap((dialog) => [
     ...document.querySelectorAll(`[data-dialog=${dialog}] .q-static`),
   ]);
   return labels.map(
     (label) => {
-      const node = label.firstChild;
       const range = document.createRange();
-      range.setStart(node, node.data.search(/\S/));
-      range.setEnd(node, node.data.trimEnd().length);
+      range.selectNodeContents(label);
       const style = ["--fit-spacing", "--fit-size", "--narrow-fit-spacing", "--narrow-fit-size"]
         .map((property) => label.style.getPropertyValue(property))
         .join(" ");
       return {
-        text: node.data.trim(),
+        text: label.textContent.trim(),
         style,
-        fits: range.getBoundingClientRect().width <= label.getBoundingClientRect().width + 0.5,
+        fits:
+          range.getBoundingClientRect().width <= label.getBoundingClientRect().width + 0.5 &&
+          label.scrollWidth <= label.clientWidth,
       };
     }
   );
@@ -603,24 +603,38 @@ await onSite(run, "/on/a/phone/", async ({ server, browser }) => {
     });
   }
 
-  await run.check("the pages' labels are fitted alike whatever order the pages are made in", async () => {
-    const labelsAfter = async (order) => {
-      const page = await openSite(browser, server.url);
-      for (const number of order) await page.click(tab(number));
+  await run.check("the pages' labels are fitted alike and whole whatever order the pages are made in", async () => {
+    const labelsAfter = async (turn) => {
+      const page = await openSite(browser, server.url, DESKTOP);
+      await turn(page);
       const labels = await page.evaluate(pageLabels);
       await page.close();
       return labels;
     };
-    const statFirst = await labelsAfter([2, 1]);
-    const attackFirst = await labelsAfter([1, 2]);
+    const clicks = (order) => async (page) => {
+      for (const number of order) await page.click(tab(number));
+    };
+    const statFirst = await labelsAfter(clicks([2, 1]));
+    const attackFirst = await labelsAfter(clicks([1, 2]));
+    // The focus in the first box, the stat page turned to with Alt+PgUp,
+    // then the attack tab clicked.
+    const byKeys = await labelsAfter(async (page) => {
+      await page.click(controlOf(0, 1035));
+      await page.keyboard.down("Alt");
+      await page.keyboard.press("PageUp");
+      await page.keyboard.up("Alt");
+      await page.click(tab(1));
+    });
     const faults = statFirst.flatMap((label, at) => {
-      const other = attackFirst[at];
+      const others = [attackFirst[at], byKeys[at]];
       const found = [];
-      if (label.style !== other.style) found.push(`"${label.text}" is fitted "${label.style}" and "${other.style}"`);
-      if (!label.fits || !other.fits) found.push(`"${label.text}" does not show whole`);
+      for (const other of others) {
+        if (label.style !== other.style) found.push(`"${label.text}" is fitted "${label.style}" and "${other.style}"`);
+      }
+      if (![label, ...others].every((each) => each.fits)) found.push(`"${label.text}" reaches out of its box`);
       return found;
     });
-    expect(statFirst.length > 0 && statFirst.length === attackFirst.length, "the pages have other labels");
+    expect(statFirst.length > 0 && statFirst.length === attackFirst.length && statFirst.length === byKeys.length, "the pages have other labels");
     expect(faults.length === 0, faults.join("; "));
   });
 });

@@ -183,8 +183,16 @@ void Dialog::SetItemText(int controlId, std::string_view text)
         return;
     m_window->SetItemText(controlId, text);
     const ControlTemplate* control = m_template.Find(controlId);
-    if (control && control->kind == ControlKind::Static)
-        FitText(*control, text);
+    if (!control || control->kind != ControlKind::Static)
+        return;
+    // A label's text changes only here: one given the text it has is fitted
+    // already. (It is still handed to the window, for a screen reader to
+    // hear a result worked out again.)
+    const auto [fitted, added] = m_fittedTexts.try_emplace(controlId, text);
+    if (!added && fitted->second == text)
+        return;
+    fitted->second = text;
+    FitText(*control, text);
 }
 
 void Dialog::FitText(const ControlTemplate& label, std::string_view text)

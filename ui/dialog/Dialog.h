@@ -3,6 +3,7 @@
 #include "ui/dialog/DialogEvents.h"
 #include "ui/dialog/DialogTemplate.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -165,6 +166,8 @@ private:
     std::unique_ptr<DialogWindow> m_window;
     // A dialog shown by ShowModal keeps itself until its run ends.
     std::unique_ptr<Dialog> m_self;
+    // The texts the program last gave its labels, by control number.
+    std::map<int, std::string> m_fittedTexts;
     // The dialog this one was made inside, and the ones made inside it.
     Dialog* m_parent = nullptr;
     std::vector<Dialog*> m_children;

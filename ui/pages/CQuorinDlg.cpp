@@ -66,7 +66,7 @@ void CQuorinDlg::OnInitDialog()
     ui::StayOpenDialog::OnInitDialog();
     for (int row = 0; row < kRowCount; ++row) {
         SetChecked(res::IDC_OPTION_FIRST + row, true);
-        AnnounceRow(row);
+        AnnounceRow(row, Template().Find(res::IDC_RESULT_FIRST + row)->text);
     }
 }
 
@@ -96,8 +96,9 @@ void CQuorinDlg::OnOptionClicked(int box)
                 EnableGroup(group, true);
         }
     } else {
-        SetItemText(resultLabel, Template().Find(resultLabel)->text);
-        AnnounceRow(row);
+        const std::string_view noResult = Template().Find(resultLabel)->text;
+        SetItemText(resultLabel, noResult);
+        AnnounceRow(row, noResult);
         EnableItem(resultLabel, false);
         EnableItem(equationLabel, false);
         // The main-stat group has its own rule, below.
@@ -155,18 +156,19 @@ void CQuorinDlg::OnCalculate()
     for (int row = 0; row < kRowCount; ++row) {
         if (!IsChecked(res::IDC_OPTION_FIRST + row))
             m_results[row] = 0;
-        SetItemText(res::IDC_RESULT_FIRST + row, ResultText(row));
-        AnnounceRow(row);
+        const std::string result = ResultText(row);
+        SetItemText(res::IDC_RESULT_FIRST + row, result);
+        AnnounceRow(row, result);
     }
     UpdateData(false);
 }
 
 // A screen reader announces a row as one line, as it reads on screen: the
-// option box carries the row's equation and its current result.
-void CQuorinDlg::AnnounceRow(int row)
+// option box carries the row's equation and the result the row shows.
+void CQuorinDlg::AnnounceRow(int row, std::string_view result)
 {
-    SetAccessibleName(res::IDC_OPTION_FIRST + row, Simplified(GetItemText(res::IDC_EQUATION_FIRST + row)) + " "
-                                                       + GetItemText(res::IDC_RESULT_FIRST + row));
+    const std::string_view equation = Template().Find(res::IDC_EQUATION_FIRST + row)->text;
+    SetAccessibleName(res::IDC_OPTION_FIRST + row, Simplified(equation) + " " + std::string(result));
 }
 
 void CQuorinDlg::OnAbout()

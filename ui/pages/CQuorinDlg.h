@@ -3,6 +3,8 @@
 #include "calc/StatEfficiencyModel.h"
 #include "ui/dialog/StayOpenDialog.h"
 
+#include <string_view>
+
 // The stat-efficiency page (tab 0). Its fields are those of the calculator.
 // Eight option boxes choose which equivalences to compute; each enables the
 // inputs its equivalence needs, and an input that no checked box needs any
@@ -21,7 +23,7 @@ private:
     void OnCalculate();
     void OnAbout();
     void OnHelp();
-    void AnnounceRow(int row);
+    void AnnounceRow(int row, std::string_view result);
     // Enables the main-stat inputs while one of the first five boxes is
     // checked; otherwise disables them and puts their start values back.
     void RefreshMainStatInputs();

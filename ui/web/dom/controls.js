@@ -10,10 +10,15 @@ var LibraryQuorinControls = {
 
     // The control's element of the first frame: by its number, or by its
     // place for one without; none when the frame has another kind there.
+    // The numbered ones are found in one pass over the window's element.
     firstFrame: function(window, index, description) {
-      var element = description.id >= 0
-        ? window.element.querySelector(':scope > [data-control="' + description.id + '"]')
-        : window.element.children[index];
+      if (!window.frameControls) {
+        window.frameControls = new Map();
+        for (var child of window.element.children) {
+          if (child.dataset.control) window.frameControls.set(Number(child.dataset.control), child);
+        }
+      }
+      var element = description.id >= 0 ? window.frameControls.get(description.id) : window.element.children[index];
       return element && element.classList.contains('q-' + description.kind) ? element : null;
     },
 
@@ -50,7 +55,8 @@ var LibraryQuorinControls = {
       Dom.attribute(element, 'class', classes.join(' '));
       var attributes = Controls.attributes[kind] || {};
       Object.keys(attributes).forEach(function(name) { Dom.attribute(element, name, attributes[name]); });
-      if (kind === 'static' || kind === 'button') Dom.setText(element, description.text);
+      if (kind === 'static') Dom.setText(element, Controls.drawn(description.text));
+      if (kind === 'button') Dom.setText(element, description.text);
       if (description.announces) Dom.attribute(element, 'data-announces', '1');
       var focusable = kind === 'edit' || kind === 'button' || kind === 'check' || kind === 'combo';
       // As in a Windows dialog: a control without a tab stop takes the focus
@@ -130,7 +136,7 @@ var LibraryQuorinControls = {
       var control = {
         window: window, kind: description.kind, id: description.id, tabStop: description.tabStop,
         defaultButton: description.defaultButton, mainAction: description.mainAction,
-        announces: description.announces, tabs: [], spareTabs: [],
+        announces: description.announces, text: description.text, tabs: [], spareTabs: [],
       };
       var adopted = window.adopted ? Controls.firstFrame(window, index, description) : null;
       control.element = Controls.element(window, description, adopted);
@@ -171,6 +177,13 @@ var LibraryQuorinControls = {
       if (Controls.announcements.indexOf(control) < 0) Controls.announcements.push(control);
     },
 
+    // What a label draws of its text: blanks at its end, which nobody sees,
+    // would still take room in the document and reach past the label's box.
+    // The program reads back the text it wrote (control.text).
+    drawn: function(text) {
+      return text.replace(/[ \t]+$/, '');
+    },
+
     ofKind: function(handle, id, kind) {
       var control = Dom.control(handle, id);
       return control && control.kind === kind ? control : undefined;
@@ -194,7 +207,8 @@ var LibraryQuorinControls = {
       control.element.value = value;
       return;
     }
-    Dom.setText(control.element, value);
+    control.text = value;
+    Dom.setText(control.element, control.kind === 'static' ? Controls.drawn(value) : value);
     // A result is read out whenever it is worked out, also when it comes
     // out the same as before: the user asked for it. Not the results the
     // program starts with, before it takes input.
@@ -204,7 +218,8 @@ var LibraryQuorinControls = {
   q_get_text: function(handle, id) {
     var control = Dom.control(handle, id);
     if (!control) return 0;
-    return Dom.give(control.kind === 'edit' ? control.element.value : control.element.textContent);
+    if (control.kind === 'edit') return Dom.give(control.element.value);
+    return Dom.give(control.kind === 'static' ? control.text : control.element.textContent);
   },
 
   q_enable: function(handle, id, enable) {

@@ -67,9 +67,21 @@ var LibraryQuorinLayout = {
     },
 
     // Whether the style sheet has chosen the narrow arrangement (a touch
-    // screen, or a narrow one).
+    // screen, or a narrow one): asked of the media query of the style
+    // sheet's own rule, found once by the --q-narrow it sets, so that
+    // nothing is styled again to answer.
+    narrowQuery: null,
     narrow: function() {
-      return getComputedStyle(document.documentElement).getPropertyValue('--q-narrow').trim() === '1';
+      if (!Layout.narrowQuery) {
+        var media = 'not all';
+        for (var sheet of document.styleSheets) {
+          for (var rule of sheet.cssRules) {
+            if (rule.media && /--q-narrow:\s*1/.test(rule.cssText)) media = rule.media.mediaText;
+          }
+        }
+        Layout.narrowQuery = matchMedia(media);
+      }
+      return Layout.narrowQuery.matches;
     },
 
     // After the page's main action in the narrow arrangement: its results
