@@ -36,18 +36,18 @@ using ui::LinkValueKind;
 const ui::LinkShape& Shape()
 {
     static const ui::LinkShape shape = [] {
-        ui::LinkShape made { .tabs = 3 };
+        ui::LinkShape made{.tabs = 3};
         for (int id = 1035; id <= 1045; ++id)
-            made.keys.push_back({ "e" + std::to_string(id), LinkValueKind::Text });
+            made.keys.push_back({"e" + std::to_string(id), LinkValueKind::Text});
         for (int id = 1000; id <= 1007; ++id)
-            made.keys.push_back({ "e" + std::to_string(id), LinkValueKind::Flag });
-        made.keys.push_back({ "a1050", LinkValueKind::Item });
-        made.keys.push_back({ "a1051", LinkValueKind::Item });
+            made.keys.push_back({"e" + std::to_string(id), LinkValueKind::Flag});
+        made.keys.push_back({"a1050", LinkValueKind::Item});
+        made.keys.push_back({"a1051", LinkValueKind::Item});
         for (int id = 1035; id <= 1040; ++id)
-            made.keys.push_back({ "a" + std::to_string(id), LinkValueKind::Text });
-        made.keys.push_back({ "s1124", LinkValueKind::Item });
+            made.keys.push_back({"a" + std::to_string(id), LinkValueKind::Text});
+        made.keys.push_back({"s1124", LinkValueKind::Item});
         for (int id = 1035; id <= 1037; ++id)
-            made.keys.push_back({ "s" + std::to_string(id), LinkValueKind::Text });
+            made.keys.push_back({"s" + std::to_string(id), LinkValueKind::Text});
         return made;
     }();
     return shape;
@@ -160,7 +160,7 @@ ui::LinkFigures FiguresFrom(FuzzedDataProvider& in)
             value = ui::LinkableText(in.ConsumeRandomLengthString(500));
         if (key.kind == LinkValueKind::Item && value.empty())
             value = "x";
-        figures.figures.push_back({ key.key, value });
+        figures.figures.push_back({key.key, value});
     }
     return figures;
 }

@@ -41,22 +41,28 @@ using ui::FieldKind;
 
 const ui::RunShape& Shape()
 {
-    static const ui::RunShape shape { .programVersion = "fuzz-1",
+    static const ui::RunShape shape{
+        .programVersion = "fuzz-1",
         .dialogs = {
-            { .id = 11, .controls = { { 1049, ControlKind::TabControl, 3 } } },
-            { .id = 9,
-                .controls
-                = { { 1035, ControlKind::Edit }, { 1036, ControlKind::Edit }, { 1046, ControlKind::PushButton },
-                    { 1000, ControlKind::CheckBox }, { 1001, ControlKind::CheckBox }, { 1008, ControlKind::Static } },
-                .fields = { { "m_critRate", FieldKind::Double }, { "m_results[0]", FieldKind::Double } } },
-            { .id = 10,
-                .controls = { { 1050, ControlKind::ComboBox }, { 1051, ControlKind::ComboBox },
-                    { 1035, ControlKind::Edit }, { 1123, ControlKind::Static } },
-                .fields = { { "m_statAttack", FieldKind::Double }, { "m_attackResult", FieldKind::Int32 } } },
-            { .id = 135,
-                .controls = { { 1124, ControlKind::ComboBox }, { 1035, ControlKind::Edit }, { 7, ControlKind::Icon } },
-                .fields = { { "m_skillPercent", FieldKind::Double }, { "m_statPercentResult", FieldKind::Int32 } } },
-        } };
+            {.id = 11, .controls = {{1049, ControlKind::TabControl, 3}}},
+            {.id = 9,
+             .controls = {{1035, ControlKind::Edit},
+                          {1036, ControlKind::Edit},
+                          {1046, ControlKind::PushButton},
+                          {1000, ControlKind::CheckBox},
+                          {1001, ControlKind::CheckBox},
+                          {1008, ControlKind::Static}},
+             .fields = {{"m_critRate", FieldKind::Double}, {"m_results[0]", FieldKind::Double}}},
+            {.id = 10,
+             .controls = {{1050, ControlKind::ComboBox},
+                          {1051, ControlKind::ComboBox},
+                          {1035, ControlKind::Edit},
+                          {1123, ControlKind::Static}},
+             .fields = {{"m_statAttack", FieldKind::Double}, {"m_attackResult", FieldKind::Int32}}},
+            {.id = 135,
+             .controls = {{1124, ControlKind::ComboBox}, {1035, ControlKind::Edit}, {7, ControlKind::Icon}},
+             .fields = {{"m_skillPercent", FieldKind::Double}, {"m_statPercentResult", FieldKind::Int32}}},
+        }};
     return shape;
 }
 
@@ -118,11 +124,11 @@ void CheckSound(const ui::RunSnapshot& run, std::string_view input)
     }
     if (run.focus) {
         const auto dialog = std::find_if(run.dialogs.begin(), run.dialogs.end(),
-            [&](const ui::DialogState& made) { return made.id == run.focus->dialogId; });
+                                         [&](const ui::DialogState& made) { return made.id == run.focus->dialogId; });
         const bool takesFocus = dialog != run.dialogs.end()
             && std::any_of(dialog->controls.begin(), dialog->controls.end(), [&](const ui::ControlState& control) {
-                   return control.id == run.focus->controlId && TakesFocus(control.kind);
-               });
+                                    return control.id == run.focus->controlId && TakesFocus(control.kind);
+                                });
         if (!takesFocus)
             fail("the focus on what cannot take it");
     }
@@ -162,9 +168,9 @@ ui::RunSnapshot RunFrom(FuzzedDataProvider& in)
     for (const ui::DialogShape& dialogShape : Shape().dialogs) {
         if (!run.dialogs.empty() && !in.ConsumeBool())
             continue;
-        ui::DialogState dialog { .id = dialogShape.id };
+        ui::DialogState dialog{.id = dialogShape.id};
         for (const ui::ControlShape& controlShape : dialogShape.controls) {
-            ui::ControlState control { .id = controlShape.id, .kind = controlShape.kind, .enabled = in.ConsumeBool() };
+            ui::ControlState control{.id = controlShape.id, .kind = controlShape.kind, .enabled = in.ConsumeBool()};
             if (HasText(control.kind))
                 control.text = SoundText(in);
             if (control.kind == ControlKind::CheckBox)
@@ -179,7 +185,7 @@ ui::RunSnapshot RunFrom(FuzzedDataProvider& in)
             dialog.controls.push_back(std::move(control));
         }
         for (const ui::FieldShape& fieldShape : dialogShape.fields) {
-            ui::FieldValue field { .kind = fieldShape.kind };
+            ui::FieldValue field{.kind = fieldShape.kind};
             if (field.kind == FieldKind::Double)
                 field.doubleBits = in.ConsumeIntegral<std::uint64_t>();
             else
@@ -196,8 +202,8 @@ ui::RunSnapshot RunFrom(FuzzedDataProvider& in)
                 focusable.push_back(control.id);
         }
         if (!focusable.empty())
-            run.focus = ui::FocusPlace { dialog.id,
-                focusable[in.ConsumeIntegralInRange<std::size_t>(0, focusable.size() - 1)] };
+            run.focus
+                = ui::FocusPlace{dialog.id, focusable[in.ConsumeIntegralInRange<std::size_t>(0, focusable.size() - 1)]};
     }
     return run;
 }
@@ -215,9 +221,9 @@ void CheckWritten(FuzzedDataProvider& in)
 // and emoji among them.
 void WriteSeeds(const char* folder)
 {
-    std::vector<std::string> inputs { "" };
+    std::vector<std::string> inputs{""};
     std::uint32_t state = 20240917;
-    for (const std::size_t size : { 200, 800, 3000 }) {
+    for (const std::size_t size : {200, 800, 3000}) {
         std::string input = "\xEC\xA0\x9C\xEB\xA1\x9C \xF0\x9F\x98\x80 -nan(ind) 1e5 ";
         while (input.size() < size) {
             state = state * 1664525 + 1013904223;

@@ -24,19 +24,19 @@ TEST(Utf8, WellFormedTextsOnly)
         std::string text;
         bool valid;
     } cases[] = {
-        { "", true },
-        { "12.5e3", true },
-        { "제로 \xF0\x9F\x98\x80", true },
-        { "\xF4\x8F\xBF\xBF", true }, // U+10FFFF
-        { "\xEF\xBF\xBD", true }, // U+FFFD
-        { "\xC0\xAE", false }, // an overlong '.'
-        { "\xE0\x80\xAE", false }, // another
-        { "\xED\xA0\x80", false }, // a surrogate
-        { "\xF4\x90\x80\x80", false }, // above U+10FFFF
-        { "\x80", false }, // a continuation alone
-        { "\xEC\xA0", false }, // cut short
-        { "\xF8\x88\x80\x80\x80", false },
-        { "\xFF", false },
+        {"", true},
+        {"12.5e3", true},
+        {"제로 \xF0\x9F\x98\x80", true},
+        {"\xF4\x8F\xBF\xBF", true}, // U+10FFFF
+        {"\xEF\xBF\xBD", true}, // U+FFFD
+        {"\xC0\xAE", false}, // an overlong '.'
+        {"\xE0\x80\xAE", false}, // another
+        {"\xED\xA0\x80", false}, // a surrogate
+        {"\xF4\x90\x80\x80", false}, // above U+10FFFF
+        {"\x80", false}, // a continuation alone
+        {"\xEC\xA0", false}, // cut short
+        {"\xF8\x88\x80\x80\x80", false},
+        {"\xFF", false},
     };
     for (const auto& test : cases)
         EXPECT_EQ(ui::IsValidUtf8(test.text), test.valid) << testing::PrintToString(test.text);
@@ -46,8 +46,8 @@ TEST(Utf8, MalformedBytesAreMadeReplacementCharacters)
 {
     EXPECT_EQ(ui::ValidUtf8("1\xC0\xAE"
                             "2\xEC\xA0"),
-        "1\xEF\xBF\xBD\xEF\xBF\xBD"
-        "2\xEF\xBF\xBD\xEF\xBF\xBD");
+              "1\xEF\xBF\xBD\xEF\xBF\xBD"
+              "2\xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_EQ(ui::ValidUtf8("제로"), "제로");
 }
 
@@ -73,7 +73,7 @@ TEST(Fnv1a64, KnownValues)
 
 struct Fields {
     double figure = 0;
-    std::array<double, 2> results {};
+    std::array<double, 2> results{};
     std::int32_t result = 0;
 
     void Exchange(ui::FieldList& fields)
@@ -86,14 +86,14 @@ struct Fields {
 
 TEST(FieldList, TakesAndPutsEveryFieldBitForBit)
 {
-    Fields from { .figure = -0.0,
-        .results = { 0.1, std::bit_cast<double>(std::uint64_t { 0x7FF8'0000'0000'0123 }) },
-        .result = -100 };
+    Fields from{
+        .figure = -0.0, .results = {0.1, std::bit_cast<double>(std::uint64_t{0x7FF8'0000'0000'0123})}, .result = -100};
     ui::FieldList taken;
     from.Exchange(taken);
-    const std::vector<ui::FieldShape> shapes { { "m_figure", ui::FieldKind::Double },
-        { "m_results[0]", ui::FieldKind::Double }, { "m_results[1]", ui::FieldKind::Double },
-        { "m_result", ui::FieldKind::Int32 } };
+    const std::vector<ui::FieldShape> shapes{{"m_figure", ui::FieldKind::Double},
+                                             {"m_results[0]", ui::FieldKind::Double},
+                                             {"m_results[1]", ui::FieldKind::Double},
+                                             {"m_result", ui::FieldKind::Int32}};
     EXPECT_EQ(taken.Shapes(), shapes);
 
     Fields to;
@@ -107,8 +107,8 @@ TEST(FieldList, TakesAndPutsEveryFieldBitForBit)
 
 TEST(FieldList, PutsNothingIntoAFieldOfAnotherKind)
 {
-    const std::vector<ui::FieldValue> values { { .kind = ui::FieldKind::Int32, .integer = 5 } };
-    Fields fields { .figure = 3 };
+    const std::vector<ui::FieldValue> values{{.kind = ui::FieldKind::Int32, .integer = 5}};
+    Fields fields{.figure = 3};
     ui::FieldList put(values);
     fields.Exchange(put);
     EXPECT_EQ(fields.figure, 3);
@@ -117,28 +117,30 @@ TEST(FieldList, PutsNothingIntoAFieldOfAnotherKind)
 // A small shape and a run of it, with the text the run is written as.
 ui::RunShape SmallShape()
 {
-    return { .programVersion = "9.9",
-        .dialogs = { { .id = 1, .controls = { { 10, ui::ControlKind::TabControl, 2 } } },
-            { .id = 2,
-                .controls
-                = { { 20, ui::ControlKind::Edit }, { 21, ui::ControlKind::CheckBox }, { 22, ui::ControlKind::ComboBox },
-                    { 23, ui::ControlKind::Static }, { 24, ui::ControlKind::PushButton } },
-                .fields = { { "m_x", ui::FieldKind::Double }, { "m_n", ui::FieldKind::Int32 } } } } };
+    return {.programVersion = "9.9",
+            .dialogs = {{.id = 1, .controls = {{10, ui::ControlKind::TabControl, 2}}},
+                        {.id = 2,
+                         .controls = {{20, ui::ControlKind::Edit},
+                                      {21, ui::ControlKind::CheckBox},
+                                      {22, ui::ControlKind::ComboBox},
+                                      {23, ui::ControlKind::Static},
+                                      {24, ui::ControlKind::PushButton}},
+                         .fields = {{"m_x", ui::FieldKind::Double}, {"m_n", ui::FieldKind::Int32}}}}};
 }
 
 ui::RunSnapshot SmallRun()
 {
     using ui::ControlKind;
-    return { .dialogs = { { .id = 1, .controls = { { .id = 10, .kind = ControlKind::TabControl, .selection = 1 } } },
-                 { .id = 2,
-                     .controls = { { .id = 20, .kind = ControlKind::Edit, .text = "12abc" },
-                         { .id = 21, .kind = ControlKind::CheckBox, .enabled = false, .checked = true },
-                         { .id = 22, .kind = ControlKind::ComboBox, .selection = 1, .items = { "15", "16" } },
-                         { .id = 23, .kind = ControlKind::Static, .text = "결과 : 0" },
-                         { .id = 24, .kind = ControlKind::PushButton } },
-                     .fields = { { .kind = ui::FieldKind::Double, .doubleBits = 0x8000'0000'0000'0000 },
-                         { .kind = ui::FieldKind::Int32, .integer = -7 } } } },
-        .focus = ui::FocusPlace { 2, 20 } };
+    return {.dialogs = {{.id = 1, .controls = {{.id = 10, .kind = ControlKind::TabControl, .selection = 1}}},
+                        {.id = 2,
+                         .controls = {{.id = 20, .kind = ControlKind::Edit, .text = "12abc"},
+                                      {.id = 21, .kind = ControlKind::CheckBox, .enabled = false, .checked = true},
+                                      {.id = 22, .kind = ControlKind::ComboBox, .selection = 1, .items = {"15", "16"}},
+                                      {.id = 23, .kind = ControlKind::Static, .text = "결과 : 0"},
+                                      {.id = 24, .kind = ControlKind::PushButton}},
+                         .fields = {{.kind = ui::FieldKind::Double, .doubleBits = 0x8000'0000'0000'0000},
+                                    {.kind = ui::FieldKind::Int32, .integer = -7}}}},
+            .focus = ui::FocusPlace{2, 20}};
 }
 
 // The signature is the FNV-1a hash of the shape's own lines; the last line
@@ -179,24 +181,23 @@ TEST(SnapshotFormat, AnotherShapeReadsNothing)
     otherField.dialogs[1].fields[1].name = "m_m";
     ui::RunShape moreTabs = SmallShape();
     moreTabs.dialogs[0].controls[0].tabs = 3;
-    for (const ui::RunShape& shape : { otherVersion, otherControl, otherField, moreTabs })
+    for (const ui::RunShape& shape : {otherVersion, otherControl, otherField, moreTabs})
         EXPECT_EQ(ui::DecodeRunSnapshot(kSmallRunText, shape), std::nullopt);
 }
 
 TEST(LinkFormat, WritesValuesPercentEncoded)
 {
-    const ui::LinkFigures figures { .tab = 2,
-        .figures = { { "e1035", " +1.5e3&x=%" }, { "a1050", "제로" }, { "e1000", "0" } } };
-    EXPECT_EQ(
-        ui::EncodeFiguresLink(figures), "v1&t=2&e1035=%20%2B1.5e3%26x%3D%25&a1050=%EC%A0%9C%EB%A1%9C&e1000=0&end");
+    const ui::LinkFigures figures{.tab = 2, .figures = {{"e1035", " +1.5e3&x=%"}, {"a1050", "제로"}, {"e1000", "0"}}};
+    EXPECT_EQ(ui::EncodeFiguresLink(figures),
+              "v1&t=2&e1035=%20%2B1.5e3%26x%3D%25&a1050=%EC%A0%9C%EB%A1%9C&e1000=0&end");
 }
 
 TEST(LinkFormat, ReadsPercentSignsOfEitherCaseAndWhatAFragmentMayHoldAsItIs)
 {
-    const ui::LinkShape shape { .tabs = 3, .keys = { { "e1035", ui::LinkValueKind::Text } } };
+    const ui::LinkShape shape{.tabs = 3, .keys = {{"e1035", ui::LinkValueKind::Text}}};
     const ui::LinkReading reading = ui::DecodeFiguresLink("#v1&e1035=+1.5e3(x)%2b%2B%ec%a0%9c&end", shape);
     ASSERT_TRUE(reading.figures);
-    EXPECT_EQ(reading.figures->figures, (std::vector<ui::LinkFigure> { { "e1035", "+1.5e3(x)++제" } }));
+    EXPECT_EQ(reading.figures->figures, (std::vector<ui::LinkFigure>{{"e1035", "+1.5e3(x)++제"}}));
     EXPECT_EQ(reading.figures->tab, std::nullopt);
 }
 
@@ -209,15 +210,15 @@ TEST(LinkFormat, LinkableTextsGiveTheSameNumbers)
         std::string text;
         std::string linkable;
     } cases[] = {
-        { "\t12\r", " 12 " },
-        { "\x01"
-          "5",
-            "\xEF\xBF\xBD"
-            "5" },
-        { "5\xC2\x85", "5\xEF\xBF\xBD" },
-        { "7\xFF", "7\xEF\xBF\xBD" },
-        { std::string(450, '1'), std::string(399, '1') },
-        { std::string(398, '2') + "\xF0\x9F\x98\x80", std::string(398, '2') },
+        {"\t12\r", " 12 "},
+        {"\x01"
+         "5",
+         "\xEF\xBF\xBD"
+         "5"},
+        {"5\xC2\x85", "5\xEF\xBF\xBD"},
+        {"7\xFF", "7\xEF\xBF\xBD"},
+        {std::string(450, '1'), std::string(399, '1')},
+        {std::string(398, '2') + "\xF0\x9F\x98\x80", std::string(398, '2')},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(ui::LinkableText(test.text), test.linkable) << testing::PrintToString(test.text);

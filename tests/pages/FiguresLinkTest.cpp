@@ -42,7 +42,7 @@ protected:
         ChooseTab(1);
         User().Pick(Attack(), res::IDC_JOB, "히어로");
         User().Pick(Attack(), res::IDC_WEAPON, "한손검");
-        for (const auto& [id, text] : Entries(kAttackEdits, { "30000", "4000", "500", "20", "10", "15" }))
+        for (const auto& [id, text] : Entries(kAttackEdits, {"30000", "4000", "500", "20", "10", "15"}))
             User().Type(Attack(), id, text);
         ASSERT_TRUE(Messages().empty());
     }
@@ -58,7 +58,7 @@ protected:
             for (int id : kPages[tab].results)
                 results.push_back(Page(tab).GetItemText(id));
         };
-        for (int tab : { 0, 2, 1, 0 })
+        for (int tab : {0, 2, 1, 0})
             calculate(tab);
         return results;
     }
@@ -68,11 +68,11 @@ TEST_F(FiguresLinkTest, CarriesEveryFigureOfThePages)
 {
     PutFiguresOnEveryPage();
     EXPECT_EQ(FiguresLink(Main()),
-        "v1&t=1&e1035=60&e1036=35&e1037=150&e1038=20000&e1039=2000&e1040=1500&e1041=1800&e1042=40&e1043=90"
-        "&e1044=250&e1045=85&e1000=1&e1001=0&e1002=1&e1003=1&e1004=1&e1005=1&e1006=1&e1007=1&a1050="
-            + kHero + "&a1051=" + kOneHandedSword
-            + "&a1035=30000&a1036=4000&a1037=500&a1038=20&a1039=10&a1040=15"
-              "&s1124=16&s1035=1000&s1036=10000&s1037=10600&end");
+              "v1&t=1&e1035=60&e1036=35&e1037=150&e1038=20000&e1039=2000&e1040=1500&e1041=1800&e1042=40&e1043=90"
+              "&e1044=250&e1045=85&e1000=1&e1001=0&e1002=1&e1003=1&e1004=1&e1005=1&e1006=1&e1007=1&a1050="
+                  + kHero + "&a1051=" + kOneHandedSword
+                  + "&a1035=30000&a1036=4000&a1037=500&a1038=20&a1039=10&a1040=15"
+                    "&s1124=16&s1035=1000&s1036=10000&s1037=10600&end");
 }
 
 TEST_F(FiguresLinkTest, OpensWithTheSameFiguresAndTheResultsAtStart)
@@ -90,12 +90,12 @@ TEST_F(FiguresLinkTest, OpensWithTheSameFiguresAndTheResultsAtStart)
     EXPECT_TRUE(Attack().IsWindowVisible());
     EXPECT_EQ(SelectedItem(Attack(), res::IDC_JOB), "히어로");
     EXPECT_EQ(SelectedItem(Attack(), res::IDC_WEAPON), "한손검");
-    EXPECT_EQ(TextsOf(Attack(), kAttackEdits), Texts({ "30000", "4000", "500", "20", "10", "15" }));
+    EXPECT_EQ(TextsOf(Attack(), kAttackEdits), Texts({"30000", "4000", "500", "20", "10", "15"}));
     EXPECT_EQ(TextsOf(Efficiency(), kEfficiencyEdits), kEfficiencyOwnFigures);
     EXPECT_FALSE(Efficiency().IsChecked(res::IDC_OPTION_FIRST + 1));
     EXPECT_FALSE(Efficiency().IsItemEnabled(res::IDC_RESULT_FIRST + 1));
     EXPECT_EQ(SelectedItem(StatPercent(), res::IDC_SKILL), "16");
-    EXPECT_EQ(TextsOf(StatPercent(), kStatPercentEdits), Texts({ "1000", "10000", "10600" }));
+    EXPECT_EQ(TextsOf(StatPercent(), kStatPercentEdits), Texts({"1000", "10000", "10600"}));
     EXPECT_EQ(TextsOf(Efficiency(), kEfficiencyResults), kEfficiencyNoResults);
     EXPECT_EQ(Attack().GetItemText(res::IDC_ATK_RESULT), "계산된 공격력(마력) : 0");
     EXPECT_EQ(StatPercent().GetItemText(res::IDC_STAT_RESULT), "계산된 스탯퍼 수치 : 0%");
@@ -138,8 +138,8 @@ TEST_F(FiguresLinkOfPagesMadeWhenShown, PagesNeverShownGiveNoFigures)
     User().Type(Efficiency(), res::IDC_CRIT_RATE, "60");
     const std::string link = FiguresLink(Main());
     EXPECT_EQ(link,
-        "v1&t=0&e1035=60&e1036=0&e1037=0&e1038=1000&e1039=0&e1040=100&e1041=100&e1042=0&e1043=0"
-        "&e1044=300&e1045=80&e1000=1&e1001=1&e1002=1&e1003=1&e1004=1&e1005=1&e1006=1&e1007=1&end");
+              "v1&t=0&e1035=60&e1036=0&e1037=0&e1038=1000&e1039=0&e1040=100&e1041=100&e1042=0&e1043=0"
+              "&e1044=300&e1045=80&e1000=1&e1001=1&e1002=1&e1003=1&e1004=1&e1005=1&e1006=1&e1007=1&end");
     ReopenMain();
     ASSERT_TRUE(OpenFiguresLink(Main(), link).opened);
     EXPECT_EQ(Efficiency().GetItemText(res::IDC_CRIT_RATE), "60");
@@ -158,7 +158,7 @@ TEST_F(OpeningAFiguresLink, TurnsTheTabBeforeTheTextsGoIn)
     ASSERT_TRUE(OpenFiguresLink(Main(), "#v1&t=1&e1038=3000&a1036=2222&end").opened);
     EXPECT_EQ(Main().ListSelection(res::IDC_TAB), 1);
     EXPECT_TRUE(Attack().IsWindowVisible());
-    EXPECT_EQ(TextsOf(Attack(), kAttackEdits), Texts({ "5000", "2222", "100", "0", "0", "0" }));
+    EXPECT_EQ(TextsOf(Attack(), kAttackEdits), Texts({"5000", "2222", "100", "0", "0", "0"}));
     EXPECT_EQ(Efficiency().GetItemText(res::IDC_MAIN_STAT), "3000");
     EXPECT_EQ(Efficiency().m_mainStat, 1000); // typed, not taken in
 }
@@ -167,7 +167,7 @@ TEST_F(OpeningAFiguresLink, TurnsTheTabBeforeTheTextsGoIn)
 TEST_F(OpeningAFiguresLink, OptionBoxesEnableWhatTheyServe)
 {
     ASSERT_TRUE(OpenFiguresLink(Main(), "v1&e1006=0&e1005=0&e1004=0&end").opened);
-    const std::vector<int> disabled { 1012, 1013, 1014, 1020, 1021, 1022, 1031, 1033, 1034, 1042, 1044, 1045 };
+    const std::vector<int> disabled{1012, 1013, 1014, 1020, 1021, 1022, 1031, 1033, 1034, 1042, 1044, 1045};
     for (int id = 1000; id <= 1048; ++id) {
         const bool expected = std::find(disabled.begin(), disabled.end(), id) == disabled.end();
         EXPECT_EQ(Efficiency().IsItemEnabled(id), expected) << id;
@@ -209,7 +209,7 @@ void PrintTo(const BadLinkCase& test, std::ostream* out)
     *out << test.name;
 }
 
-class BadFiguresLink : public PageTest, public ::testing::WithParamInterface<BadLinkCase> { };
+class BadFiguresLink : public PageTest, public ::testing::WithParamInterface<BadLinkCase> {};
 
 TEST_P(BadFiguresLink, OpensNothingAndGivesTheReason)
 {
@@ -227,39 +227,41 @@ TEST_P(BadFiguresLink, OpensNothingAndGivesTheReason)
 // before the fault was found.
 const std::string kSoundStart = "v1&t=2&e1035=60&s1124=16&e1000=0";
 
-INSTANTIATE_TEST_SUITE_P(FiguresLink, BadFiguresLink,
-    ::testing::Values(BadLinkCase { "Empty", "", LinkFault::Version },
-        BadLinkCase { "OtherVersion", "v2&t=1&end", LinkFault::Version },
-        BadLinkCase { "NoVersion", "t=1&e1035=60&end", LinkFault::Version },
-        BadLinkCase { "NoEnd", "v1&t=1&e1035=60", LinkFault::CutShort },
-        BadLinkCase { "CutInAValue", "v1&t=1&e1035=6", LinkFault::CutShort },
-        BadLinkCase { "TabTwice", kSoundStart + "&t=1&end", LinkFault::DuplicateKey },
-        BadLinkCase { "TabPastTheLast", "v1&t=3&end", LinkFault::BadValue },
-        BadLinkCase { "TabWithALeadingZero", "v1&t=01&end", LinkFault::BadValue },
-        BadLinkCase { "KeyTwice", kSoundStart + "&e1035=70&end", LinkFault::DuplicateKey },
-        BadLinkCase { "UnknownControl", kSoundStart + "&e9999=1&end", LinkFault::UnknownKey },
-        BadLinkCase { "UnknownPage", kSoundStart + "&x1035=1&end", LinkFault::UnknownKey },
-        BadLinkCase { "ResultLabel", kSoundStart + "&e1008=1&end", LinkFault::UnknownKey },
-        BadLinkCase { "UnknownJob", kSoundStart + "&a1050=%EC%97%86%EC%9D%8C&end", LinkFault::UnknownItem },
-        BadLinkCase { "WeaponOfAnotherJob", kSoundStart + "&a1050=" + kHero + "&a1051=%ED%83%9C%EB%8F%84&end",
-            LinkFault::UnknownItem },
-        BadLinkCase {
-            "WeaponNotOfTheFirstJob", kSoundStart + "&a1051=" + kOneHandedSword + "&end", LinkFault::UnknownItem },
-        BadLinkCase { "SkillNotInTheList", "v1&t=2&e1035=60&s1124=17&end", LinkFault::UnknownItem },
-        BadLinkCase { "EmptyItem", "v1&a1050=&end", LinkFault::BadValue },
-        BadLinkCase { "CheckMarkOfTwo", kSoundStart + "&e1001=2&end", LinkFault::BadValue },
-        BadLinkCase { "BadPercentSign", kSoundStart + "&e1036=%G1&end", LinkFault::Encoding },
-        BadLinkCase { "PercentSignCutShort", kSoundStart + "&e1036=1%4&end", LinkFault::Encoding },
-        BadLinkCase { "Blank", kSoundStart + "&e1036=1 2&end", LinkFault::Encoding },
-        BadLinkCase { "UnencodedKorean", "v1&a1050=제로&end", LinkFault::Encoding },
-        BadLinkCase { "MalformedUtf8", kSoundStart + "&e1036=%C0%AE&end", LinkFault::Encoding },
-        BadLinkCase { "ControlCharacter", kSoundStart + "&e1036=%0A5&end", LinkFault::BadValue },
-        BadLinkCase {
-            "TextOf400Characters", kSoundStart + "&e1036=" + std::string(400, '1') + "&end", LinkFault::BadValue },
-        BadLinkCase { "EmptyPair", kSoundStart + "&&end", LinkFault::Encoding },
-        BadLinkCase { "KeyWithoutValue", kSoundStart + "&e1036&end", LinkFault::Encoding },
-        BadLinkCase { "TwoEqualsSigns", kSoundStart + "&e1036=1=2&end", LinkFault::Encoding },
-        BadLinkCase { "TooLong", "v1&e1035=" + std::string(16400, '1') + "&end", LinkFault::TooLong }),
+INSTANTIATE_TEST_SUITE_P(
+    FiguresLink, BadFiguresLink,
+    ::testing::Values(BadLinkCase{"Empty", "", LinkFault::Version},
+                      BadLinkCase{"OtherVersion", "v2&t=1&end", LinkFault::Version},
+                      BadLinkCase{"NoVersion", "t=1&e1035=60&end", LinkFault::Version},
+                      BadLinkCase{"NoEnd", "v1&t=1&e1035=60", LinkFault::CutShort},
+                      BadLinkCase{"CutInAValue", "v1&t=1&e1035=6", LinkFault::CutShort},
+                      BadLinkCase{"TabTwice", kSoundStart + "&t=1&end", LinkFault::DuplicateKey},
+                      BadLinkCase{"TabPastTheLast", "v1&t=3&end", LinkFault::BadValue},
+                      BadLinkCase{"TabWithALeadingZero", "v1&t=01&end", LinkFault::BadValue},
+                      BadLinkCase{"KeyTwice", kSoundStart + "&e1035=70&end", LinkFault::DuplicateKey},
+                      BadLinkCase{"UnknownControl", kSoundStart + "&e9999=1&end", LinkFault::UnknownKey},
+                      BadLinkCase{"UnknownPage", kSoundStart + "&x1035=1&end", LinkFault::UnknownKey},
+                      BadLinkCase{"ResultLabel", kSoundStart + "&e1008=1&end", LinkFault::UnknownKey},
+                      BadLinkCase{"UnknownJob", kSoundStart + "&a1050=%EC%97%86%EC%9D%8C&end", LinkFault::UnknownItem},
+                      BadLinkCase{"WeaponOfAnotherJob",
+                                  kSoundStart + "&a1050=" + kHero + "&a1051=%ED%83%9C%EB%8F%84&end",
+                                  LinkFault::UnknownItem},
+                      BadLinkCase{"WeaponNotOfTheFirstJob", kSoundStart + "&a1051=" + kOneHandedSword + "&end",
+                                  LinkFault::UnknownItem},
+                      BadLinkCase{"SkillNotInTheList", "v1&t=2&e1035=60&s1124=17&end", LinkFault::UnknownItem},
+                      BadLinkCase{"EmptyItem", "v1&a1050=&end", LinkFault::BadValue},
+                      BadLinkCase{"CheckMarkOfTwo", kSoundStart + "&e1001=2&end", LinkFault::BadValue},
+                      BadLinkCase{"BadPercentSign", kSoundStart + "&e1036=%G1&end", LinkFault::Encoding},
+                      BadLinkCase{"PercentSignCutShort", kSoundStart + "&e1036=1%4&end", LinkFault::Encoding},
+                      BadLinkCase{"Blank", kSoundStart + "&e1036=1 2&end", LinkFault::Encoding},
+                      BadLinkCase{"UnencodedKorean", "v1&a1050=제로&end", LinkFault::Encoding},
+                      BadLinkCase{"MalformedUtf8", kSoundStart + "&e1036=%C0%AE&end", LinkFault::Encoding},
+                      BadLinkCase{"ControlCharacter", kSoundStart + "&e1036=%0A5&end", LinkFault::BadValue},
+                      BadLinkCase{"TextOf400Characters", kSoundStart + "&e1036=" + std::string(400, '1') + "&end",
+                                  LinkFault::BadValue},
+                      BadLinkCase{"EmptyPair", kSoundStart + "&&end", LinkFault::Encoding},
+                      BadLinkCase{"KeyWithoutValue", kSoundStart + "&e1036&end", LinkFault::Encoding},
+                      BadLinkCase{"TwoEqualsSigns", kSoundStart + "&e1036=1=2&end", LinkFault::Encoding},
+                      BadLinkCase{"TooLong", "v1&e1035=" + std::string(16400, '1') + "&end", LinkFault::TooLong}),
     ::testing::PrintToStringParamName());
 
 TEST_F(FiguresLinkTest, LinkCutShortAnywhereOpensNothing)

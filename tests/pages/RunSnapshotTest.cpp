@@ -43,7 +43,7 @@ void TakeRandomAction(CBackDlg& main, UserDriver& user, soak::Random& random)
     const int tab = main.ListSelection(res::IDC_TAB);
     ui::Dialog& page = *main.Pages()[static_cast<std::size_t>(tab)];
     enum Action { TypeText, Calculate, OptionBox, PickItem, TurnTab };
-    const int weights[] = { 40, 15, tab == 0 ? 12 : 0, tab == 0 ? 0 : 12, 10 };
+    const int weights[] = {40, 15, tab == 0 ? 12 : 0, tab == 0 ? 0 : 12, 10};
     switch (random.Weighted(weights)) {
     case TypeText:
         if (const std::vector<int> edits = EnabledOfKind(page, ui::ControlKind::Edit); !edits.empty()) {
@@ -136,12 +136,13 @@ TEST_P(RunRoundTrip, TheNextActionsDoTheSameAsInTheKeptRun)
     EXPECT_EQ(Described(Shown()), shownAfterwards);
 }
 
-INSTANTIATE_TEST_SUITE_P(RunSnapshot, RunRoundTrip,
-    ::testing::Values(RoundTripCase { "KeptAtStart", CBackDlg::PageCreation::WithTheWindow, 3, 0, 30 },
-        RoundTripCase { "PagesMadeWithTheWindow", CBackDlg::PageCreation::WithTheWindow, 7, 60, 40 },
-        RoundTripCase { "PagesMadeWhenShownEarly", CBackDlg::PageCreation::WhenFirstShown, 11, 6, 40 },
-        RoundTripCase { "PagesMadeWhenShown", CBackDlg::PageCreation::WhenFirstShown, 23, 90, 50 },
-        RoundTripCase { "LongerRun", CBackDlg::PageCreation::WhenFirstShown, 20240917, 150, 60 }),
+INSTANTIATE_TEST_SUITE_P(
+    RunSnapshot, RunRoundTrip,
+    ::testing::Values(RoundTripCase{"KeptAtStart", CBackDlg::PageCreation::WithTheWindow, 3, 0, 30},
+                      RoundTripCase{"PagesMadeWithTheWindow", CBackDlg::PageCreation::WithTheWindow, 7, 60, 40},
+                      RoundTripCase{"PagesMadeWhenShownEarly", CBackDlg::PageCreation::WhenFirstShown, 11, 6, 40},
+                      RoundTripCase{"PagesMadeWhenShown", CBackDlg::PageCreation::WhenFirstShown, 23, 90, 50},
+                      RoundTripCase{"LongerRun", CBackDlg::PageCreation::WhenFirstShown, 20240917, 150, 60}),
     ::testing::PrintToStringParamName());
 
 // ---------------------------------------------------------------------------
@@ -164,7 +165,7 @@ TEST_F(RunSnapshot, FiguresNotTakenInStayAndTheResultIsCarriedAsBefore)
     EXPECT_EQ(Main().ListSelection(res::IDC_TAB), 1);
     EXPECT_TRUE(Attack().IsWindowVisible());
     EXPECT_FALSE(Efficiency().IsWindowVisible());
-    EXPECT_EQ(TextsOf(Attack(), kAttackEdits), Texts({ "777", "2000", "200", "0", "0", "10" }));
+    EXPECT_EQ(TextsOf(Attack(), kAttackEdits), Texts({"777", "2000", "200", "0", "0", "10"}));
     // 5000 / 8200 / 1.1 / 1.34 * 100, rounded up.
     EXPECT_EQ(Attack().GetItemText(res::IDC_ATK_RESULT), "계산된 공격력(마력) : 42");
     // Putting the run back carried nothing: the first tab still shows its
@@ -172,11 +173,11 @@ TEST_F(RunSnapshot, FiguresNotTakenInStayAndTheResultIsCarriedAsBefore)
     EXPECT_EQ(TextsOf(Efficiency(), kEfficiencyEdits), kEfficiencyStart);
 
     ChooseTab(0);
-    EXPECT_EQ(TextsOf(Efficiency(), { 1038, 1040, 1041, 1042 }), Texts({ "2000", "200", "42", "10" }));
+    EXPECT_EQ(TextsOf(Efficiency(), {1038, 1040, 1041, 1042}), Texts({"2000", "200", "42", "10"}));
     // Back on the attack tab, its boxes are written from its fields: the
     // 777 that was never taken in gives way to 5000.
     ChooseTab(1);
-    EXPECT_EQ(TextsOf(Attack(), kAttackEdits), Texts({ "5000", "2000", "200", "0", "0", "10" }));
+    EXPECT_EQ(TextsOf(Attack(), kAttackEdits), Texts({"5000", "2000", "200", "0", "0", "10"}));
     EXPECT_TRUE(Messages().empty());
 }
 
@@ -356,7 +357,7 @@ protected:
     std::string m_atStart;
 };
 
-class TamperedRunSnapshot : public BadRunSnapshot, public ::testing::WithParamInterface<TamperCase> { };
+class TamperedRunSnapshot : public BadRunSnapshot, public ::testing::WithParamInterface<TamperCase> {};
 
 TEST_P(TamperedRunSnapshot, LeavesTheStartValuesWhole)
 {
@@ -372,28 +373,29 @@ TEST_P(TamperedRunSnapshot, LeavesTheStartValuesWhole)
 
 const std::string kVersionLine = std::string("quorin-run 1 ") + QUORIN_VERSION_STRING + ' ';
 
-INSTANTIATE_TEST_SUITE_P(RunSnapshot, TamperedRunSnapshot,
-    ::testing::Values(TamperCase { "OtherProgramVersion", kVersionLine, "quorin-run 1 0.0.0.1 " },
-        TamperCase { "OtherFormat", kVersionLine, std::string("quorin-run 2 ") + QUORIN_VERSION_STRING + ' ' },
-        TamperCase { "TabOutOfRange", "control 1049 t 1 2\n", "control 1049 t 1 3\n" },
-        TamperCase { "SelectionPastTheList", "control 1051 c 1 0 4\n", "control 1051 c 1 4 4\n" },
-        TamperCase { "SelectionBeforeTheList", "control 1124 c 1 1 2\n", "control 1124 c 1 -2 2\n" },
-        TamperCase { "ListLongerThanItsItems", "control 1124 c 1 1 2\n", "control 1124 c 1 1 3\n" },
-        TamperCase {
-            "IntegerFieldAsDouble", "field m_attackResult i 92\n", "field m_attackResult d 4057000000000000\n" },
-        TamperCase { "DoubleFieldAsInteger", "field m_critRate d 404bc00000000000\n", "field m_critRate i 55\n" },
-        TamperCase { "FieldOfAnotherName", "field m_critRate d", "field m_critRatio d" },
-        TamperCase { "CheckMarkOfTwo", "control 1000 x 1 1\n", "control 1000 x 1 2\n" },
-        TamperCase { "EnabledOfTwo", "control 1046 b 1\n", "control 1046 b 2\n" },
-        TamperCase { "UnknownControl", "control 1046 b 1\n", "control 1099 b 1\n" },
-        TamperCase { "ControlOfAnotherKind", "control 1046 b 1\n", "control 1046 e 1 0:\n" },
-        TamperCase { "ControlMissing", "control 1046 b 1\n", "" },
-        TamperCase { "UnknownDialog", "\ndialog 10\n", "\ndialog 12\n" },
-        TamperCase { "MalformedUtf8", "4:55.5", std::string("4:55\xC0\xAE") },
-        TamperCase { "TextShorterThanItsLength", "4:55.5", "5:55.5" },
-        TamperCase { "TextOverTheLimit", "4:55.5", "32769:" + std::string(32769, '5') },
-        TamperCase { "NumberWithALeadingZero", "control 1124 c 1 1 2\n", "control 1124 c 1 01 2\n" },
-        TamperCase { "LinesAfterTheFocus", "\nfocus ", "\nfocus none\nfocus " }),
+INSTANTIATE_TEST_SUITE_P(
+    RunSnapshot, TamperedRunSnapshot,
+    ::testing::Values(
+        TamperCase{"OtherProgramVersion", kVersionLine, "quorin-run 1 0.0.0.1 "},
+        TamperCase{"OtherFormat", kVersionLine, std::string("quorin-run 2 ") + QUORIN_VERSION_STRING + ' '},
+        TamperCase{"TabOutOfRange", "control 1049 t 1 2\n", "control 1049 t 1 3\n"},
+        TamperCase{"SelectionPastTheList", "control 1051 c 1 0 4\n", "control 1051 c 1 4 4\n"},
+        TamperCase{"SelectionBeforeTheList", "control 1124 c 1 1 2\n", "control 1124 c 1 -2 2\n"},
+        TamperCase{"ListLongerThanItsItems", "control 1124 c 1 1 2\n", "control 1124 c 1 1 3\n"},
+        TamperCase{"IntegerFieldAsDouble", "field m_attackResult i 92\n", "field m_attackResult d 4057000000000000\n"},
+        TamperCase{"DoubleFieldAsInteger", "field m_critRate d 404bc00000000000\n", "field m_critRate i 55\n"},
+        TamperCase{"FieldOfAnotherName", "field m_critRate d", "field m_critRatio d"},
+        TamperCase{"CheckMarkOfTwo", "control 1000 x 1 1\n", "control 1000 x 1 2\n"},
+        TamperCase{"EnabledOfTwo", "control 1046 b 1\n", "control 1046 b 2\n"},
+        TamperCase{"UnknownControl", "control 1046 b 1\n", "control 1099 b 1\n"},
+        TamperCase{"ControlOfAnotherKind", "control 1046 b 1\n", "control 1046 e 1 0:\n"},
+        TamperCase{"ControlMissing", "control 1046 b 1\n", ""},
+        TamperCase{"UnknownDialog", "\ndialog 10\n", "\ndialog 12\n"},
+        TamperCase{"MalformedUtf8", "4:55.5", std::string("4:55\xC0\xAE")},
+        TamperCase{"TextShorterThanItsLength", "4:55.5", "5:55.5"},
+        TamperCase{"TextOverTheLimit", "4:55.5", "32769:" + std::string(32769, '5')},
+        TamperCase{"NumberWithALeadingZero", "control 1124 c 1 1 2\n", "control 1124 c 1 01 2\n"},
+        TamperCase{"LinesAfterTheFocus", "\nfocus ", "\nfocus none\nfocus "}),
     ::testing::PrintToStringParamName());
 
 // The signature names the dialogs' shape: one of another shape, with all
@@ -421,7 +423,7 @@ TEST_F(BadRunSnapshot, DialogsTwiceOrOutOfOrderOrWithoutTheMainWindowAreRefused)
     outOfOrder.insert(outOfOrder.find(statPercent) + statPercent.size(), attack);
     std::string withoutMain = m_kept;
     withoutMain.erase(withoutMain.find(main), main.size());
-    for (const std::string& bad : { twice, outOfOrder, withoutMain })
+    for (const std::string& bad : {twice, outOfOrder, withoutMain})
         EXPECT_FALSE(RestoreRunSnapshot(Main(), Resealed(bad)));
     ExpectStartValues();
     ExpectTheKeptRunRestores();
@@ -431,7 +433,7 @@ TEST_F(BadRunSnapshot, DialogsTwiceOrOutOfOrderOrWithoutTheMainWindowAreRefused)
 // had made.
 TEST_F(BadRunSnapshot, FocusOnWhatCannotTakeItIsRefused)
 {
-    for (const char* focus : { "focus 9 1008", "focus 9 1099", "focus 12 1035", "focus 11", "focus" })
+    for (const char* focus : {"focus 9 1008", "focus 9 1099", "focus 12 1035", "focus 11", "focus"})
         EXPECT_FALSE(RestoreRunSnapshot(Main(), Resealed(WithFocus(m_kept, focus)))) << focus;
     ExpectStartValues();
     ASSERT_TRUE(RestoreRunSnapshot(Main(), Resealed(WithFocus(m_kept, "focus 11 1049"))));

@@ -13,7 +13,7 @@ std::string Bits(double value)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%016llx (%.17g)",
-        static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)), value);
+                  static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)), value);
     return text;
 }
 
@@ -21,19 +21,19 @@ std::string Bits(double value)
 // own lists, so that a field those lists miss shows as a difference.
 std::vector<std::pair<const char*, double>> FieldsOf(const calc::StatEfficiencyModel& model)
 {
-    std::vector<std::pair<const char*, double>> fields {
-        { "critRate", model.m_critRate },
-        { "critDamage", model.m_critDamage },
-        { "mainStatPercent", model.m_mainStatPercent },
-        { "mainStat", model.m_mainStat },
-        { "flatMainStat", model.m_flatMainStat },
-        { "subStat", model.m_subStat },
-        { "totalAttack", model.m_totalAttack },
-        { "attackPercent", model.m_attackPercent },
-        { "baseMainStat", model.m_baseMainStat },
-        { "bossDamage", model.m_bossDamage },
-        { "ignoreDefense", model.m_ignoreDefense },
-        { "monsterDefense", model.m_monsterDefense },
+    std::vector<std::pair<const char*, double>> fields{
+        {"critRate", model.m_critRate},
+        {"critDamage", model.m_critDamage},
+        {"mainStatPercent", model.m_mainStatPercent},
+        {"mainStat", model.m_mainStat},
+        {"flatMainStat", model.m_flatMainStat},
+        {"subStat", model.m_subStat},
+        {"totalAttack", model.m_totalAttack},
+        {"attackPercent", model.m_attackPercent},
+        {"baseMainStat", model.m_baseMainStat},
+        {"bossDamage", model.m_bossDamage},
+        {"ignoreDefense", model.m_ignoreDefense},
+        {"monsterDefense", model.m_monsterDefense},
     };
     for (const double result : model.m_results)
         fields.emplace_back("result", result);
@@ -42,17 +42,24 @@ std::vector<std::pair<const char*, double>> FieldsOf(const calc::StatEfficiencyM
 
 std::vector<std::pair<const char*, double>> FieldsOf(const calc::AttackPowerModel& model)
 {
-    return { { "statAttack", model.m_statAttack }, { "mainStat", model.m_mainStat }, { "subStat", model.m_subStat },
-        { "damagePercent", model.m_damagePercent }, { "finalDamagePercent", model.m_finalDamagePercent },
-        { "attackPercent", model.m_attackPercent }, { "weaponFactor", model.m_weaponFactor },
-        { "jobFactor", model.m_jobFactor }, { "attackResult", model.m_attackResult } };
+    return {{"statAttack", model.m_statAttack},
+            {"mainStat", model.m_mainStat},
+            {"subStat", model.m_subStat},
+            {"damagePercent", model.m_damagePercent},
+            {"finalDamagePercent", model.m_finalDamagePercent},
+            {"attackPercent", model.m_attackPercent},
+            {"weaponFactor", model.m_weaponFactor},
+            {"jobFactor", model.m_jobFactor},
+            {"attackResult", model.m_attackResult}};
 }
 
 std::vector<std::pair<const char*, double>> FieldsOf(const calc::StatPercentModel& model)
 {
-    return { { "skillPercent", model.m_skillPercent }, { "apStat", model.m_apStat },
-        { "statBefore", model.m_statBefore }, { "statAfter", model.m_statAfter },
-        { "statPercentResult", model.m_statPercentResult } };
+    return {{"skillPercent", model.m_skillPercent},
+            {"apStat", model.m_apStat},
+            {"statBefore", model.m_statBefore},
+            {"statAfter", model.m_statAfter},
+            {"statPercentResult", model.m_statPercentResult}};
 }
 
 void DescribeControls(std::ostringstream& out, const ui::Dialog& dialog)
@@ -99,7 +106,7 @@ std::string ViewOfRun(CBackDlg& main, const UserDriver& user)
     std::ostringstream out;
     const FocusedControl focus = user.Focus();
     std::string focusLine = "focus outside the program's dialogs\n";
-    for (ui::Dialog* dialog : { static_cast<ui::Dialog*>(&main), main.Pages()[0], main.Pages()[1], main.Pages()[2] }) {
+    for (ui::Dialog* dialog : {static_cast<ui::Dialog*>(&main), main.Pages()[0], main.Pages()[1], main.Pages()[2]}) {
         out << "dialog " << dialog->Template().id << (dialog->HasWindow() ? " made" : " not made")
             << (dialog->IsWindowVisible() ? " shown" : " hidden") << '\n';
         DescribeControls(out, *dialog);

@@ -299,9 +299,11 @@ void Dialog::SetProgramIcon()
         m_window->SetProgramIcon();
 }
 
+// A hidden page may remember the control that had the focus last; it has
+// none now.
 int Dialog::FocusedItem() const
 {
-    return HasWindow() ? m_window->FocusedItem() : 0;
+    return IsWindowVisible() ? m_window->FocusedItem() : 0;
 }
 
 void Dialog::PickAsUser(int controlId, int index)

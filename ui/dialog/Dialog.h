@@ -116,7 +116,8 @@ public:
     // The toolkit's window: for tests of the backends.
     DialogWindow& Window() const { return *m_window; }
 
-    // The control of this dialog that has the keyboard focus; 0 for none.
+    // The control of this dialog that has the keyboard focus; 0 for none,
+    // and for a dialog not shown.
     int FocusedItem() const;
     // What a user's pick of an item, or click on a button or box, does: the
     // control changes, and then its handler runs as for the user's own.

@@ -27,12 +27,12 @@ std::vector<std::string> ItemsOf(const Dialog& dialog, int controlId)
 
 DialogShape ShapeOfDialog(Dialog& dialog)
 {
-    DialogShape shape { .id = dialog.Template().id };
+    DialogShape shape{.id = dialog.Template().id};
     for (const ControlTemplate& control : dialog.Template().controls) {
         if (control.id == kUnaddressed)
             continue;
         const int tabs = control.kind == ControlKind::TabControl ? dialog.ListCount(control.id) : 0;
-        shape.controls.push_back({ control.id, control.kind, tabs });
+        shape.controls.push_back({control.id, control.kind, tabs});
     }
     FieldList fields;
     dialog.ExchangeFields(fields);
@@ -42,11 +42,11 @@ DialogShape ShapeOfDialog(Dialog& dialog)
 
 DialogState TakeDialogState(Dialog& dialog)
 {
-    DialogState state { .id = dialog.Template().id };
+    DialogState state{.id = dialog.Template().id};
     for (const ControlTemplate& control : dialog.Template().controls) {
         if (control.id == kUnaddressed)
             continue;
-        ControlState taken { .id = control.id, .kind = control.kind, .enabled = dialog.IsItemEnabled(control.id) };
+        ControlState taken{.id = control.id, .kind = control.kind, .enabled = dialog.IsItemEnabled(control.id)};
         switch (control.kind) {
         case ControlKind::Static:
         case ControlKind::Edit:

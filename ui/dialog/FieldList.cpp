@@ -20,18 +20,18 @@ const FieldValue* FieldList::Next(FieldKind kind)
 
 void FieldList::Double(std::string_view name, double& field)
 {
-    m_shapes.push_back({ std::string(name), FieldKind::Double });
+    m_shapes.push_back({std::string(name), FieldKind::Double});
     if (!m_putting)
-        m_values.push_back({ .kind = FieldKind::Double, .doubleBits = std::bit_cast<std::uint64_t>(field) });
+        m_values.push_back({.kind = FieldKind::Double, .doubleBits = std::bit_cast<std::uint64_t>(field)});
     else if (const FieldValue* value = Next(FieldKind::Double))
         field = std::bit_cast<double>(value->doubleBits);
 }
 
 void FieldList::Int32(std::string_view name, std::int32_t& field)
 {
-    m_shapes.push_back({ std::string(name), FieldKind::Int32 });
+    m_shapes.push_back({std::string(name), FieldKind::Int32});
     if (!m_putting)
-        m_values.push_back({ .kind = FieldKind::Int32, .integer = field });
+        m_values.push_back({.kind = FieldKind::Int32, .integer = field});
     else if (const FieldValue* value = Next(FieldKind::Int32))
         field = value->integer;
 }

@@ -100,7 +100,7 @@ bool IsAllowed(LinkValueKind kind, std::string_view value)
 
 LinkReading Fault(LinkFault fault)
 {
-    return { std::nullopt, fault };
+    return {std::nullopt, fault};
 }
 
 } // namespace
@@ -154,14 +154,14 @@ LinkReading DecodeFiguresLink(std::string_view fragment, const LinkShape& shape)
         if (known == shape.keys.end())
             return Fault(LinkFault::UnknownKey);
         const bool seen = std::any_of(figures.figures.begin(), figures.figures.end(),
-            [&](const LinkFigure& figure) { return figure.key == key; });
+                                      [&](const LinkFigure& figure) { return figure.key == key; });
         if (seen)
             return Fault(LinkFault::DuplicateKey);
         if (!IsAllowed(known->kind, *value))
             return Fault(LinkFault::BadValue);
-        figures.figures.push_back({ std::string(key), *value });
+        figures.figures.push_back({std::string(key), *value});
     }
-    return { std::move(figures), LinkFault::None };
+    return {std::move(figures), LinkFault::None};
 }
 
 std::string LinkableText(std::string_view text)

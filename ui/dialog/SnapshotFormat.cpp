@@ -131,8 +131,8 @@ void WriteField(Writer& out, std::string_view name, const FieldValue& field)
 
 const DialogShape* ShapeOfDialog(const RunShape& shape, int id)
 {
-    const auto found = std::find_if(
-        shape.dialogs.begin(), shape.dialogs.end(), [id](const DialogShape& dialog) { return dialog.id == id; });
+    const auto found = std::find_if(shape.dialogs.begin(), shape.dialogs.end(),
+                                    [id](const DialogShape& dialog) { return dialog.id == id; });
     return found == shape.dialogs.end() ? nullptr : &*found;
 }
 
@@ -250,7 +250,7 @@ constexpr long long kIntMax = std::numeric_limits<int>::max();
 // The state of a control of this shape, all of it on its lines.
 std::optional<ControlState> ReadControl(Reader& in, const ControlShape& shape)
 {
-    ControlState control { .id = shape.id, .kind = shape.kind };
+    ControlState control{.id = shape.id, .kind = shape.kind};
     const std::string kind(1, LetterOf(shape.kind));
     const std::optional<long long> id = in.Literal("control ") ? in.Number(kIntMin, kIntMax) : std::nullopt;
     if (id != shape.id || !in.Space() || !in.Literal(kind) || !in.Space())
@@ -311,7 +311,7 @@ std::optional<FieldValue> ReadField(Reader& in, const FieldShape& shape)
     const std::string kind(1, LetterOf(shape.kind));
     if (!in.Literal("field ") || in.Word() != shape.name || !in.Space() || !in.Literal(kind) || !in.Space())
         return std::nullopt;
-    FieldValue field { .kind = shape.kind };
+    FieldValue field{.kind = shape.kind};
     if (shape.kind == FieldKind::Double) {
         const std::optional<std::uint64_t> bits = in.Hex16();
         if (!bits)
@@ -331,7 +331,7 @@ std::optional<FieldValue> ReadField(Reader& in, const FieldShape& shape)
 
 std::optional<DialogState> ReadDialog(Reader& in, const DialogShape& shape)
 {
-    DialogState dialog { .id = shape.id };
+    DialogState dialog{.id = shape.id};
     for (const ControlShape& controlShape : shape.controls) {
         std::optional<ControlState> control = ReadControl(in, controlShape);
         if (!control)
@@ -359,15 +359,17 @@ bool ReadFocus(Reader& in, const RunShape& shape, RunSnapshot& snapshot)
     if (!controlId || !in.EndLine())
         return false;
     const bool made = std::any_of(snapshot.dialogs.begin(), snapshot.dialogs.end(),
-        [&](const DialogState& dialog) { return dialog.id == *dialogId; });
+                                  [&](const DialogState& dialog) { return dialog.id == *dialogId; });
     const DialogShape* dialog = made ? ShapeOfDialog(shape, static_cast<int>(*dialogId)) : nullptr;
     if (!dialog)
         return false;
-    const bool focusable = std::any_of(dialog->controls.begin(), dialog->controls.end(),
-        [&](const ControlShape& control) { return control.id == *controlId && TakesFocus(control.kind); });
+    const bool focusable
+        = std::any_of(dialog->controls.begin(), dialog->controls.end(), [&](const ControlShape& control) {
+              return control.id == *controlId && TakesFocus(control.kind);
+          });
     if (!focusable)
         return false;
-    snapshot.focus = FocusPlace { static_cast<int>(*dialogId), static_cast<int>(*controlId) };
+    snapshot.focus = FocusPlace{static_cast<int>(*dialogId), static_cast<int>(*controlId)};
     return true;
 }
 

@@ -41,8 +41,8 @@ namespace ui {
 inline constexpr int kSnapshotFormat = 1;
 // Bounds of what a kept run may hold: a text longer than the limit is cut
 // when the run is taken (an edit box reads only the start of its text).
-inline constexpr std::size_t kMaxSnapshotBytes = std::size_t { 1 } << 22;
-inline constexpr std::size_t kMaxSnapshotTextBytes = std::size_t { 1 } << 15;
+inline constexpr std::size_t kMaxSnapshotBytes = std::size_t{1} << 22;
+inline constexpr std::size_t kMaxSnapshotTextBytes = std::size_t{1} << 15;
 inline constexpr std::size_t kMaxListItems = 256;
 
 // What a run's dialogs are: their numbers, their addressed controls with

@@ -20,7 +20,7 @@ Character CharacterAt(std::string_view text, std::size_t at)
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
     const unsigned char first = byte(0);
     if (first < 0x80)
-        return { first, 1 };
+        return {first, 1};
     std::size_t size = 0;
     char32_t code = 0;
     unsigned char low = 0x80; // the bounds of the second byte
@@ -52,7 +52,7 @@ Character CharacterAt(std::string_view text, std::size_t at)
             return {};
         code = (code << 6) | (byte(i) & 0x3F);
     }
-    return { code, size };
+    return {code, size};
 }
 
 bool IsControl(char32_t code)

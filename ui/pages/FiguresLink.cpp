@@ -13,7 +13,7 @@
 namespace {
 
 // The pages' letters in the keys, in tab order.
-constexpr char kPageLetters[] = { 'e', 'a', 's' };
+constexpr char kPageLetters[] = {'e', 'a', 's'};
 
 // A control whose state is a figure.
 struct Figure {
@@ -50,7 +50,7 @@ std::vector<Figure> FiguresOf(CBackDlg& main)
         for (const ui::ControlTemplate& control : pages[page]->Template().controls) {
             const std::optional<ui::LinkValueKind> kind = KindOfFigure(control.kind);
             if (control.id != ui::kUnaddressed && kind)
-                figures.push_back({ page, control.id, { KeyOf(page, control.id), *kind } });
+                figures.push_back({page, control.id, {KeyOf(page, control.id), *kind}});
         }
     }
     return figures;
@@ -58,7 +58,7 @@ std::vector<Figure> FiguresOf(CBackDlg& main)
 
 ui::LinkShape ShapeOf(const std::vector<Figure>& figures, CBackDlg& main)
 {
-    ui::LinkShape shape { .tabs = static_cast<int>(main.Pages().size()) };
+    ui::LinkShape shape{.tabs = static_cast<int>(main.Pages().size())};
     for (const Figure& figure : figures)
         shape.keys.push_back(figure.key);
     return shape;
@@ -66,8 +66,8 @@ ui::LinkShape ShapeOf(const std::vector<Figure>& figures, CBackDlg& main)
 
 const ui::LinkFigure* Find(const ui::LinkFigures& link, std::string_view key)
 {
-    const auto found = std::find_if(
-        link.figures.begin(), link.figures.end(), [key](const ui::LinkFigure& figure) { return figure.key == key; });
+    const auto found = std::find_if(link.figures.begin(), link.figures.end(),
+                                    [key](const ui::LinkFigure& figure) { return figure.key == key; });
     return found == link.figures.end() ? nullptr : &*found;
 }
 
@@ -118,8 +118,8 @@ int IndexOfItem(const ui::Dialog& page, int listId, std::string_view item)
 
 // Each figure of a kind that the link has, in the order of the figures.
 template <class Put>
-void ForEachOfKind(
-    CBackDlg& main, const ui::LinkFigures& link, const std::vector<Figure>& figures, ui::LinkValueKind kind, Put put)
+void ForEachOfKind(CBackDlg& main, const ui::LinkFigures& link, const std::vector<Figure>& figures,
+                   ui::LinkValueKind kind, Put put)
 {
     for (const Figure& figure : figures) {
         if (figure.key.kind != kind)
@@ -147,12 +147,12 @@ void PutFigures(CBackDlg& main, const ui::LinkFigures& link, const std::vector<F
             page.ClickAsUser(id);
     });
     ForEachOfKind(main, link, figures, ui::LinkValueKind::Text,
-        [](ui::Dialog& page, int id, const std::string& text) { page.SetItemText(id, text); });
+                  [](ui::Dialog& page, int id, const std::string& text) { page.SetItemText(id, text); });
 }
 
 LinkResult Unreadable(ui::LinkFault fault)
 {
-    return { .opened = false, .fault = fault, .reason = std::string(res::LoadString(res::IDS_LINK_UNREADABLE)) };
+    return {.opened = false, .fault = fault, .reason = std::string(res::LoadString(res::IDS_LINK_UNREADABLE))};
 }
 
 } // namespace
@@ -168,14 +168,14 @@ std::string FiguresLink(CBackDlg& main)
             continue;
         switch (figure.key.kind) {
         case ui::LinkValueKind::Text:
-            link.figures.push_back({ figure.key.key, ui::LinkableText(page.GetItemText(figure.controlId)) });
+            link.figures.push_back({figure.key.key, ui::LinkableText(page.GetItemText(figure.controlId))});
             break;
         case ui::LinkValueKind::Flag:
-            link.figures.push_back({ figure.key.key, page.IsChecked(figure.controlId) ? "1" : "0" });
+            link.figures.push_back({figure.key.key, page.IsChecked(figure.controlId) ? "1" : "0"});
             break;
         case ui::LinkValueKind::Item:
             if (const int selected = page.ListSelection(figure.controlId); selected >= 0)
-                link.figures.push_back({ figure.key.key, page.ListItemText(figure.controlId, selected) });
+                link.figures.push_back({figure.key.key, page.ListItemText(figure.controlId, selected)});
             break;
         }
     }
@@ -193,5 +193,5 @@ LinkResult OpenFiguresLink(CBackDlg& main, std::string_view fragment)
     if (!PicksKnownItems(main, *reading.figures, figures))
         return Unreadable(ui::LinkFault::UnknownItem);
     PutFigures(main, *reading.figures, figures);
-    return { .opened = true };
+    return {.opened = true};
 }

@@ -12,7 +12,7 @@ namespace {
 // The main window first, then the pages in tab order.
 std::vector<ui::Dialog*> DialogsOf(CBackDlg& main)
 {
-    std::vector<ui::Dialog*> dialogs { &main };
+    std::vector<ui::Dialog*> dialogs{&main};
     for (ui::Dialog* page : main.Pages())
         dialogs.push_back(page);
     return dialogs;
@@ -20,7 +20,7 @@ std::vector<ui::Dialog*> DialogsOf(CBackDlg& main)
 
 ui::RunShape ShapeOfRun(CBackDlg& main)
 {
-    ui::RunShape shape { .programVersion = QUORIN_VERSION_STRING };
+    ui::RunShape shape{.programVersion = QUORIN_VERSION_STRING};
     for (ui::Dialog* dialog : DialogsOf(main))
         shape.dialogs.push_back(ui::ShapeOfDialog(*dialog));
     return shape;
@@ -48,8 +48,10 @@ std::string TakeRunSnapshot(CBackDlg& main)
         if (!dialog->HasWindow())
             continue;
         snapshot.dialogs.push_back(ui::TakeDialogState(*dialog));
-        if (const int focused = dialog->FocusedItem(); focused != 0)
-            snapshot.focus = ui::FocusPlace { dialog->Template().id, focused };
+        // The main window's answer first: the page shown may remember a
+        // control that had the focus before the tab row took it.
+        if (const int focused = dialog->FocusedItem(); focused != 0 && !snapshot.focus)
+            snapshot.focus = ui::FocusPlace{dialog->Template().id, focused};
     }
     return ui::EncodeRunSnapshot(snapshot, ShapeOfRun(main));
 }
