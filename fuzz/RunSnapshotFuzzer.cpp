@@ -26,6 +26,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -216,25 +217,56 @@ void CheckWritten(FuzzedDataProvider& in)
         fuzz::Fail("a sound run written reads back the same", fuzz::Escaped(text));
 }
 
-// Runs drawn from a few fixed inputs: the main window alone, and runs with
-// more of everything drawn from longer inputs of pseudo-random bytes, Korean
-// and emoji among them.
+// A run as the program would keep it: every dialog, readable texts, lists,
+// both kinds of field and the focus on a page.
+ui::RunSnapshot ReadableRun()
+{
+    using State = ui::ControlState;
+    const auto field = [](double value) {
+        return ui::FieldValue{.kind = FieldKind::Double, .doubleBits = std::bit_cast<std::uint64_t>(value)};
+    };
+    return {
+        .dialogs
+        = {{.id = 11, .controls = {State{.id = 1049, .kind = ControlKind::TabControl, .selection = 1}}},
+           {.id = 9,
+            .controls = {State{.id = 1035, .kind = ControlKind::Edit, .text = "55.5"},
+                         State{.id = 1036, .kind = ControlKind::Edit, .text = "12abc \xF0\x9F\x98\x80"},
+                         State{.id = 1046, .kind = ControlKind::PushButton},
+                         State{.id = 1000, .kind = ControlKind::CheckBox, .checked = true},
+                         State{.id = 1001, .kind = ControlKind::CheckBox, .enabled = false},
+                         State{.id = 1008, .kind = ControlKind::Static, .text = "주스탯 +-nan(ind)"}},
+            .fields = {field(55.5), field(-0.0)}},
+           {.id = 10,
+            .controls = {State{.id = 1050, .kind = ControlKind::ComboBox, .selection = 0, .items = {"제로", "히어로"}},
+                         State{.id = 1051, .kind = ControlKind::ComboBox, .items = {}},
+                         State{.id = 1035, .kind = ControlKind::Edit, .text = "5000"},
+                         State{.id = 1123, .kind = ControlKind::Static, .text = "계산된 공격력(마력) : 92"}},
+            .fields = {field(5000), {.kind = FieldKind::Int32, .integer = 92}}},
+           {.id = 135,
+            .controls
+            = {State{.id = 1124, .kind = ControlKind::ComboBox, .selection = 1, .items = {"15", "16"}},
+               State{.id = 1035, .kind = ControlKind::Edit, .text = ""}, State{.id = 7, .kind = ControlKind::Icon}},
+            .fields = {field(16), {.kind = FieldKind::Int32, .integer = -100}}}},
+        .focus = ui::FocusPlace{10, 1035}};
+}
+
+// The readable run, and runs drawn from a few fixed inputs: the main window
+// alone, and more of everything from longer inputs of pseudo-random bytes.
 void WriteSeeds(const char* folder)
 {
-    std::vector<std::string> inputs{""};
+    std::vector<std::string> texts{ui::EncodeRunSnapshot(ReadableRun(), Shape())};
     std::uint32_t state = 20240917;
-    for (const std::size_t size : {200, 800, 3000}) {
-        std::string input = "\xEC\xA0\x9C\xEB\xA1\x9C \xF0\x9F\x98\x80 -nan(ind) 1e5 ";
+    for (const std::size_t size : {0, 200, 800, 3000}) {
+        std::string input;
         while (input.size() < size) {
             state = state * 1664525 + 1013904223;
             input += static_cast<char>(state >> 24);
         }
-        inputs.push_back(input);
+        FuzzedDataProvider in(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+        texts.push_back(ui::EncodeRunSnapshot(RunFrom(in), Shape()));
     }
     int number = 0;
-    for (const std::string& input : inputs) {
-        FuzzedDataProvider in(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
-        const std::string text = ui::EncodeRunSnapshot(RunFrom(in), Shape());
+    for (const std::string& text : texts) {
         const std::string path = std::string(folder) + "/run_" + std::to_string(++number);
         if (FILE* file = std::fopen(path.c_str(), "wb")) {
             std::fwrite(text.data(), 1, text.size(), file);
