@@ -2,6 +2,7 @@
 // a figures link, their UTF-8 checks, checksum and field lists. The page
 // tables (tests/pages/RunSnapshotTest.cpp, FiguresLinkTest.cpp) take them
 // through the main window; these are the forms themselves.
+#include "calc/DoubleBits.h"
 #include "calc/NumberText.h"
 #include "ui/dialog/FieldList.h"
 #include "ui/dialog/Fnv1a.h"
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -86,8 +86,7 @@ struct Fields {
 
 TEST(FieldList, TakesAndPutsEveryFieldBitForBit)
 {
-    Fields from{
-        .figure = -0.0, .results = {0.1, std::bit_cast<double>(std::uint64_t{0x7FF8'0000'0000'0123})}, .result = -100};
+    Fields from{.figure = -0.0, .results = {0.1, calc::DoubleFromBits(0x7FF8'0000'0000'0123)}, .result = -100};
     ui::FieldList taken;
     from.Exchange(taken);
     const std::vector<ui::FieldShape> shapes{{"m_figure", ui::FieldKind::Double},
@@ -99,9 +98,9 @@ TEST(FieldList, TakesAndPutsEveryFieldBitForBit)
     Fields to;
     ui::FieldList put(taken.Values());
     to.Exchange(put);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(to.figure), 0x8000'0000'0000'0000u);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(to.results[0]), 0x3FB9'9999'9999'999Au);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(to.results[1]), 0x7FF8'0000'0000'0123u);
+    EXPECT_EQ(calc::BitsOf(to.figure), 0x8000'0000'0000'0000u);
+    EXPECT_EQ(calc::BitsOf(to.results[0]), 0x3FB9'9999'9999'999Au);
+    EXPECT_EQ(calc::BitsOf(to.results[1]), 0x7FF8'0000'0000'0123u);
     EXPECT_EQ(to.result, -100);
 }
 

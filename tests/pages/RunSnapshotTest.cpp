@@ -7,13 +7,13 @@
 #include "RunView.h"
 #include "soak/SoakChance.h"
 
+#include "calc/DoubleBits.h"
 #include "res/ResourceIds.h"
 #include "ui/pages/FiguresLink.h"
 #include "ui/pages/RunSnapshot.h"
 
 #include "QuorinVersion.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <ostream>
@@ -181,11 +181,6 @@ TEST_F(RunSnapshot, FiguresNotTakenInStayAndTheResultIsCarriedAsBefore)
     EXPECT_TRUE(Messages().empty());
 }
 
-std::uint64_t BitsOf(double value)
-{
-    return std::bit_cast<std::uint64_t>(value);
-}
-
 // A Calculate leaves a raised figure passed through (x + 1) - 1: 0.1 comes
 // back as 0.10000000000000009, which its box shows as 0.1 and the attack
 // tab is given as it is.
@@ -197,10 +192,10 @@ TEST_F(RunSnapshot, FieldsComeBackBitForBit)
 
     ReopenMain();
     ASSERT_TRUE(RestoreRunSnapshot(Main(), kept));
-    EXPECT_EQ(BitsOf(Efficiency().m_attackPercent), 0x3FB99999999999A0u);
+    EXPECT_EQ(calc::BitsOf(Efficiency().m_attackPercent), 0x3FB99999999999A0u);
     EXPECT_EQ(Efficiency().GetItemText(res::IDC_ATTACK_PERCENT), "0.1");
     ChooseTab(1);
-    EXPECT_EQ(BitsOf(Attack().m_attackPercent), 0x3FB99999999999A0u);
+    EXPECT_EQ(calc::BitsOf(Attack().m_attackPercent), 0x3FB99999999999A0u);
     EXPECT_EQ(Attack().GetItemText(res::IDC_ATK_ATTACK_PERCENT), "0.1");
 }
 

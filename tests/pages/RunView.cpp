@@ -1,6 +1,7 @@
 #include "RunView.h"
 
-#include <bit>
+#include "calc/DoubleBits.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <sstream>
@@ -12,8 +13,7 @@ namespace {
 std::string Bits(double value)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%016llx (%.17g)",
-                  static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)), value);
+    std::snprintf(text, sizeof text, "%016llx (%.17g)", static_cast<unsigned long long>(calc::BitsOf(value)), value);
     return text;
 }
 

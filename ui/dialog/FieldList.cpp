@@ -1,6 +1,6 @@
 #include "ui/dialog/FieldList.h"
 
-#include <bit>
+#include "calc/DoubleBits.h"
 
 namespace ui {
 
@@ -22,9 +22,9 @@ void FieldList::Double(std::string_view name, double& field)
 {
     m_shapes.push_back({std::string(name), FieldKind::Double});
     if (!m_putting)
-        m_values.push_back({.kind = FieldKind::Double, .doubleBits = std::bit_cast<std::uint64_t>(field)});
+        m_values.push_back({.kind = FieldKind::Double, .doubleBits = calc::BitsOf(field)});
     else if (const FieldValue* value = Next(FieldKind::Double))
-        field = std::bit_cast<double>(value->doubleBits);
+        field = calc::DoubleFromBits(value->doubleBits);
 }
 
 void FieldList::Int32(std::string_view name, std::int32_t& field)
