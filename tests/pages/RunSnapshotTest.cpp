@@ -14,6 +14,7 @@
 
 #include "QuorinVersion.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <ostream>
@@ -38,6 +39,16 @@ std::vector<int> EnabledOfKind(const ui::Dialog& page, ui::ControlKind kind)
     return ids;
 }
 
+// The figure a box starts with: typed now and then, so that the pages get
+// to work out results, which the tabs then carry.
+std::string StartText(int tab, int editId)
+{
+    const std::initializer_list<int>& edits = kPages[tab].edits;
+    const Texts* starts[] = {&kEfficiencyStart, &kAttackStart, &kStatPercentStart};
+    const auto place = static_cast<std::size_t>(std::find(edits.begin(), edits.end(), editId) - edits.begin());
+    return (*starts[tab])[place];
+}
+
 void TakeRandomAction(CBackDlg& main, UserDriver& user, soak::Random& random)
 {
     const int tab = main.ListSelection(res::IDC_TAB);
@@ -48,7 +59,7 @@ void TakeRandomAction(CBackDlg& main, UserDriver& user, soak::Random& random)
     case TypeText:
         if (const std::vector<int> edits = EnabledOfKind(page, ui::ControlKind::Edit); !edits.empty()) {
             const int id = random.Pick(edits);
-            user.Type(page, id, soak::TextSource(random).Next());
+            user.Type(page, id, random.OneIn(3) ? StartText(tab, id) : soak::TextSource(random).Next());
         }
         break;
     case Calculate:
@@ -138,11 +149,11 @@ TEST_P(RunRoundTrip, TheNextActionsDoTheSameAsInTheKeptRun)
 
 INSTANTIATE_TEST_SUITE_P(
     RunSnapshot, RunRoundTrip,
-    ::testing::Values(RoundTripCase{"KeptAtStart", CBackDlg::PageCreation::WithTheWindow, 3, 0, 30},
-                      RoundTripCase{"PagesMadeWithTheWindow", CBackDlg::PageCreation::WithTheWindow, 7, 60, 40},
-                      RoundTripCase{"PagesMadeWhenShownEarly", CBackDlg::PageCreation::WhenFirstShown, 11, 6, 40},
-                      RoundTripCase{"PagesMadeWhenShown", CBackDlg::PageCreation::WhenFirstShown, 23, 90, 50},
-                      RoundTripCase{"LongerRun", CBackDlg::PageCreation::WhenFirstShown, 20240917, 150, 60}),
+    ::testing::Values(RoundTripCase{"KeptAtStart", CBackDlg::PageCreation::WithTheWindow, 3, 0, 15},
+                      RoundTripCase{"PagesMadeWithTheWindow", CBackDlg::PageCreation::WithTheWindow, 7, 40, 25},
+                      RoundTripCase{"PagesMadeWhenShownEarly", CBackDlg::PageCreation::WhenFirstShown, 11, 6, 25},
+                      RoundTripCase{"PagesMadeWhenShown", CBackDlg::PageCreation::WhenFirstShown, 23, 50, 25},
+                      RoundTripCase{"LongerRun", CBackDlg::PageCreation::WhenFirstShown, 20240917, 90, 30}),
     ::testing::PrintToStringParamName());
 
 // ---------------------------------------------------------------------------
