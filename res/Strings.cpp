@@ -30,6 +30,8 @@ std::string_view LoadString(int id)
         return "내부 응용 프로그램 오류입니다.";
     case IDS_LACK_OF_WINDOW:
         return "창을 만들 수 없어 프로그램을 끝냅니다.";
+    case IDS_LINK_UNREADABLE:
+        return "주소의 수치에 오류가 있어 기본 수치를 보입니다.";
     default:
         return {};
     }

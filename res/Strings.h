@@ -18,6 +18,9 @@ inline constexpr int IDS_OK = 106;
 inline constexpr int IDS_CLOSE_BOX = 107;
 inline constexpr int IDS_INTERNAL_ERROR = 108;
 inline constexpr int IDS_LACK_OF_WINDOW = 109;
+// A link whose figures cannot be read: the program opens at its start
+// values instead.
+inline constexpr int IDS_LINK_UNREADABLE = 110;
 
 // The string resource with this number (UTF-8), or an empty text when there
 // is none.

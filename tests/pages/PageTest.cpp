@@ -5,15 +5,29 @@
 namespace pagetest {
 
 PageTest::PageTest(CBackDlg::PageCreation pages)
-    : m_user(MakeUserDriver())
+    : m_pageCreation(pages)
+    , m_main(std::make_unique<CBackDlg>())
+    , m_user(MakeUserDriver())
 {
-    m_main.SetPageCreation(pages);
-    m_main.Create();
-    m_main.ShowWindow(true);
-    m_user->Settle();
+    OpenMain();
 }
 
 PageTest::~PageTest() = default;
+
+void PageTest::OpenMain()
+{
+    m_main->SetPageCreation(m_pageCreation);
+    m_main->Create();
+    m_main->ShowWindow(true);
+    m_user->Settle();
+}
+
+void PageTest::ReopenMain()
+{
+    m_main.reset();
+    m_main = std::make_unique<CBackDlg>();
+    OpenMain();
+}
 
 void PageTest::TearDown()
 {
@@ -23,7 +37,7 @@ void PageTest::TearDown()
 
 void PageTest::ChooseTab(int index)
 {
-    m_user->ChooseTab(m_main, res::IDC_TAB, index);
+    m_user->ChooseTab(*m_main, res::IDC_TAB, index);
 }
 
 Texts PageTest::Messages()

@@ -78,13 +78,17 @@ protected:
     // Every modal window a test caused must have been looked at.
     void TearDown() override;
 
-    CBackDlg& Main() { return m_main; }
-    CQuorinDlg& Efficiency() { return m_main.m_effPage; }
-    CCalAtkDlg& Attack() { return m_main.m_atkPage; }
-    CalStatDlg& StatPercent() { return m_main.m_statPage; }
+    CBackDlg& Main() { return *m_main; }
+    CQuorinDlg& Efficiency() { return m_main->m_effPage; }
+    CCalAtkDlg& Attack() { return m_main->m_atkPage; }
+    CalStatDlg& StatPercent() { return m_main->m_statPage; }
     // The page of a tab.
-    ui::Dialog& Page(int tab) { return *m_main.Pages()[static_cast<std::size_t>(tab)]; }
+    ui::Dialog& Page(int tab) { return *m_main->Pages()[static_cast<std::size_t>(tab)]; }
     UserDriver& User() { return *m_user; }
+
+    // Closes the main window and starts the program's afresh, its pages
+    // made as before: what a reloaded web page does.
+    void ReopenMain();
 
     // Turns to a tab as the user does.
     void ChooseTab(int index);
@@ -94,7 +98,10 @@ protected:
     std::vector<ShownWindow> Shown() { return m_user->TakeShown(); }
 
 private:
-    CBackDlg m_main;
+    void OpenMain();
+
+    CBackDlg::PageCreation m_pageCreation;
+    std::unique_ptr<CBackDlg> m_main;
     std::unique_ptr<UserDriver> m_user;
 };
 

@@ -307,6 +307,31 @@ void Dialog::SetProgramIcon()
         m_window->SetProgramIcon();
 }
 
+// A hidden page may remember the control that had the focus last; it has
+// none now.
+int Dialog::FocusedItem() const
+{
+    return IsWindowVisible() ? m_window->FocusedItem() : 0;
+}
+
+void Dialog::PickAsUser(int controlId, int index)
+{
+    if (!HasWindow())
+        return;
+    ListSelect(controlId, index);
+    ControlNotified(controlId, Notification::SelectionChanged);
+}
+
+// A check box toggles itself before its dialog hears of the click.
+void Dialog::ClickAsUser(int controlId)
+{
+    if (!HasWindow())
+        return;
+    if (m_template.HasOfKind(controlId, ControlKind::CheckBox))
+        SetChecked(controlId, !IsChecked(controlId));
+    ControlNotified(controlId, Notification::Clicked);
+}
+
 void Dialog::MessageBox(std::string_view text, MessageIcon icon)
 {
     m_window->MessageBox(text, ApplicationTitle(), icon);
@@ -444,6 +469,10 @@ Dialog& Dialog::Outermost()
 }
 
 void Dialog::DoDataExchange(DataExchange&) {}
+
+void Dialog::ExchangeFields(FieldList&) {}
+
+void Dialog::OnStateRestored() {}
 
 void Dialog::OnInitDialog()
 {

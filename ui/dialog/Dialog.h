@@ -27,6 +27,7 @@ namespace ui {
 
 class DataExchange;
 class DialogWindow;
+class FieldList;
 
 // The program's name, the caption of every message box (one of the texts the
 // start-up installs, LayerTexts::programTitle).
@@ -115,6 +116,22 @@ public:
 
     // The toolkit's window: for tests of the backends.
     DialogWindow& Window() const { return *m_window; }
+
+    // The control of this dialog that has the keyboard focus; 0 for none,
+    // and for a dialog not shown.
+    int FocusedItem() const;
+    // What a user's pick of an item, or click on a button or box, does: the
+    // control changes, and then its handler runs as for the user's own.
+    void PickAsUser(int controlId, int index);
+    void ClickAsUser(int controlId);
+
+    // For a run kept outside the program and put back (DialogState.h): the
+    // model fields, each listed with a call in a fixed order, taken out or
+    // put back. Kept next to DoDataExchange.
+    virtual void ExchangeFields(FieldList& fields);
+    // After a kept state has been put back into the controls and fields:
+    // what the dialog shows only as derived from them is renewed.
+    virtual void OnStateRestored();
 
 protected:
     virtual void DoDataExchange(DataExchange& dx);

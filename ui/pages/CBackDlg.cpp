@@ -57,6 +57,15 @@ void CBackDlg::MakePage(int index)
     m_tab.SetPage(index, page);
 }
 
+void CBackDlg::ShowSelectedPage()
+{
+    const int selected = m_tab.GetCurSel();
+    if (selected < 0 || selected >= static_cast<int>(Pages().size()))
+        return;
+    MakePage(selected);
+    ShowOnly(*Pages()[selected]);
+}
+
 bool CBackDlg::OnCommand(int controlId, ui::Notification code)
 {
     static constexpr ui::MessageEntry<CBackDlg> kMessageMap[] = {

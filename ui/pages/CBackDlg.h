@@ -32,6 +32,11 @@ public:
 
     // The pages in tab order.
     std::array<ui::Dialog*, 3> Pages();
+    // Makes the page of a tab, if it is not made yet.
+    void MakePage(int index);
+    // Shows the selected tab's page, made if need be, and carries nothing:
+    // for a run put back as it was, whose fields hold what was carried.
+    void ShowSelectedPage();
 
 protected:
     void OnInitDialog() override;
@@ -40,7 +45,6 @@ protected:
 
 private:
     void OnTabSelChange();
-    void MakePage(int index);
     void ShowOnly(ui::Dialog& page);
 
     PageCreation m_pageCreation = PageCreation::WithTheWindow;

@@ -5,6 +5,7 @@
 #include "res/ResourceIds.h"
 #include "ui/pages/CAboutDlg.h"
 #include "ui/dialog/DataExchange.h"
+#include "ui/dialog/FieldList.h"
 #include "ui/dialog/MessageMap.h"
 
 #include <string>
@@ -24,6 +25,19 @@ void CCalAtkDlg::DoDataExchange(ui::DataExchange& dx)
     dx.Number(res::IDC_ATK_DAMAGE_PERCENT, m_damagePercent, kPercentRange);
     dx.Number(res::IDC_ATK_FINAL_DAMAGE_PERCENT, m_finalDamagePercent, kPercentRange);
     dx.Number(res::IDC_ATK_ATTACK_PERCENT, m_attackPercent, kPercentRange);
+}
+
+void CCalAtkDlg::ExchangeFields(ui::FieldList& fields)
+{
+    fields.Double("m_statAttack", m_statAttack);
+    fields.Double("m_mainStat", m_mainStat);
+    fields.Double("m_subStat", m_subStat);
+    fields.Double("m_damagePercent", m_damagePercent);
+    fields.Double("m_finalDamagePercent", m_finalDamagePercent);
+    fields.Double("m_attackPercent", m_attackPercent);
+    fields.Double("m_weaponFactor", m_weaponFactor);
+    fields.Double("m_jobFactor", m_jobFactor);
+    fields.Int32("m_attackResult", m_attackResult);
 }
 
 void CCalAtkDlg::OnInitDialog()

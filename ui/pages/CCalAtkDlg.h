@@ -18,6 +18,7 @@ public:
 
 protected:
     void DoDataExchange(ui::DataExchange& dx) override;
+    void ExchangeFields(ui::FieldList& fields) override;
     void OnInitDialog() override;
     bool OnCommand(int controlId, ui::Notification code) override;
 

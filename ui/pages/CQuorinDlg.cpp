@@ -5,6 +5,7 @@
 #include "res/Strings.h"
 #include "ui/pages/CAboutDlg.h"
 #include "ui/dialog/DataExchange.h"
+#include "ui/dialog/FieldList.h"
 #include "ui/pages/EfficiencyInputGroups.h"
 #include "ui/dialog/MessageMap.h"
 
@@ -61,6 +62,23 @@ void CQuorinDlg::DoDataExchange(ui::DataExchange& dx)
     dx.Number(res::IDC_IGNORE_DEFENSE, m_ignoreDefense, {IgnoreDefenseFloor(), kIgnoreDefenseMax});
 }
 
+void CQuorinDlg::ExchangeFields(ui::FieldList& fields)
+{
+    fields.Double("m_critRate", m_critRate);
+    fields.Double("m_critDamage", m_critDamage);
+    fields.Double("m_mainStatPercent", m_mainStatPercent);
+    fields.Double("m_mainStat", m_mainStat);
+    fields.Double("m_flatMainStat", m_flatMainStat);
+    fields.Double("m_subStat", m_subStat);
+    fields.Double("m_totalAttack", m_totalAttack);
+    fields.Double("m_attackPercent", m_attackPercent);
+    fields.Double("m_baseMainStat", m_baseMainStat);
+    fields.Doubles("m_results", m_results);
+    fields.Double("m_bossDamage", m_bossDamage);
+    fields.Double("m_ignoreDefense", m_ignoreDefense);
+    fields.Double("m_monsterDefense", m_monsterDefense);
+}
+
 void CQuorinDlg::OnInitDialog()
 {
     ui::StayOpenDialog::OnInitDialog();
@@ -68,6 +86,13 @@ void CQuorinDlg::OnInitDialog()
         SetChecked(res::IDC_OPTION_FIRST + row, true);
         AnnounceRow(row, Template().Find(res::IDC_RESULT_FIRST + row)->text);
     }
+}
+
+// Each row's name for screen readers follows its labels.
+void CQuorinDlg::OnStateRestored()
+{
+    for (int row = 0; row < kRowCount; ++row)
+        AnnounceRow(row);
 }
 
 bool CQuorinDlg::OnCommand(int controlId, ui::Notification code)

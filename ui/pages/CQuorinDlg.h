@@ -15,7 +15,9 @@ public:
 
 protected:
     void DoDataExchange(ui::DataExchange& dx) override;
+    void ExchangeFields(ui::FieldList& fields) override;
     void OnInitDialog() override;
+    void OnStateRestored() override;
     bool OnCommand(int controlId, ui::Notification code) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "res/ResourceIds.h"
 #include "ui/pages/CAboutDlg.h"
 #include "ui/dialog/DataExchange.h"
+#include "ui/dialog/FieldList.h"
 #include "ui/dialog/MessageMap.h"
 
 CalStatDlg::CalStatDlg()
@@ -17,6 +18,15 @@ void CalStatDlg::DoDataExchange(ui::DataExchange& dx)
     dx.Number(res::IDC_STAT_AP, m_apStat, kApStatRange);
     dx.Number(res::IDC_STAT_BEFORE, m_statBefore, {StatBeforeEntryFloor(), kStatBeforeMax});
     dx.Number(res::IDC_STAT_AFTER, m_statAfter, {StatAfterEntryFloor(), kStatAfterMax});
+}
+
+void CalStatDlg::ExchangeFields(ui::FieldList& fields)
+{
+    fields.Double("m_skillPercent", m_skillPercent);
+    fields.Double("m_apStat", m_apStat);
+    fields.Double("m_statBefore", m_statBefore);
+    fields.Double("m_statAfter", m_statAfter);
+    fields.Int32("m_statPercentResult", m_statPercentResult);
 }
 
 void CalStatDlg::OnInitDialog()
