@@ -36,15 +36,20 @@ _SIMPLE = {"n": "\n", "t": "\t", "r": "\r", "v": "\v", "f": "\f", "a": "\a", "b"
 
 
 def _unescape(body):
+    """A literal's text, its escapes decoded. A narrow literal holds UTF-8,
+    so its octal and hexadecimal escapes are bytes of it ("\\xEF\\xBF\\xBD"
+    is one character); the bytes are taken as Latin-1 first and decoded
+    as UTF-8 at the end."""
     def one(m):
         octal, hexa, u4, u8, other = m.groups()
         if octal or hexa:
             return chr(int(octal, 8) if octal else int(hexa, 16))
         if u4 or u8:
-            return chr(int(u4 or u8, 16))
-        return _SIMPLE.get(other, other)
+            return chr(int(u4 or u8, 16)).encode("utf-8").decode("latin-1")
+        return _SIMPLE.get(other, other).encode("utf-8").decode("latin-1")
 
-    return _ESCAPE.sub(one, body)
+    raw = body.encode("utf-8").decode("latin-1")
+    return _ESCAPE.sub(one, raw).encode("latin-1").decode("utf-8", errors="replace")
 
 
 def literals(source):
@@ -56,10 +61,15 @@ def literals(source):
             yield _unescape(m.group("text"))
 
 
+# The replacement character stands in a link for what it could not carry;
+# like anything a user types that the font lacks, the system's fonts draw it.
+REPLACEMENT = "\ufffd"
+
+
 def drawn(text):
-    """The characters of a text that are drawn: control characters
-    (newlines, tabs, NUL) are not."""
-    return {c for c in text if ord(c) >= 0x20 and not 0x7F <= ord(c) < 0xA0}
+    """The characters of a text that are drawn in the program's font:
+    control characters (newlines, tabs, NUL) are not drawn at all."""
+    return {c for c in text if ord(c) >= 0x20 and not 0x7F <= ord(c) < 0xA0 and c != REPLACEMENT}
 
 
 # The web edition's page, script and manifest: all their text may be shown.

@@ -168,9 +168,11 @@ export async function openSite(browser, url, viewport = {}) {
   return page;
 }
 
-// The site again as at its start.
+// The site again as at its start, as a new tab opens it: without the run
+// the tab keeps across reloads, nor the figures of its address.
 export async function restart(page) {
-  await page.reload({ waitUntil: "load" });
+  await page.evaluate(() => sessionStorage.clear());
+  await page.goto(page.url().split("#")[0], { waitUntil: "load" });
   await waitFor(page, "html[data-ready]");
 }
 

@@ -33,12 +33,12 @@ const cachedPaths = (page, name) =>
     return requests.map((request) => new URL(request.url).pathname).sort();
   }, name);
 
-// The page, loaded again (or at another address of it), shows the main
-// window, takes input and calculates the start values' result with the
-// bundled font.
+// The page, loaded again as a new visit (or at another address of it),
+// shows the main window, takes input and calculates the start values'
+// result with the bundled font.
 async function opensAndCalculates(page, address) {
-  if (address) await page.goto(address, { waitUntil: "load" });
-  else await page.reload({ waitUntil: "load" });
+  await page.evaluate(() => sessionStorage.clear());
+  await page.goto(address ?? page.url().split("#")[0], { waitUntil: "load" });
   await waitFor(page, MAIN);
   expect((await titleOf(page)) === "모아셈", `title ${await titleOf(page)}`);
   await waitUntil(page, () => document.documentElement.dataset.ready === "1", "the app never took input (data-ready)");

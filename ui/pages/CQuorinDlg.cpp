@@ -92,7 +92,7 @@ void CQuorinDlg::OnInitDialog()
 void CQuorinDlg::OnStateRestored()
 {
     for (int row = 0; row < kRowCount; ++row)
-        AnnounceRow(row);
+        AnnounceRow(row, GetItemText(res::IDC_RESULT_FIRST + row));
 }
 
 bool CQuorinDlg::OnCommand(int controlId, ui::Notification code)

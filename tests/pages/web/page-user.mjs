@@ -330,7 +330,9 @@ export function userOf(page, { touch = false } = {}) {
         width: Math.ceil(box.width) + 2 * PICTURE_MARGIN,
         height: Math.ceil(box.height) + 2 * PICTURE_MARGIN,
       };
-      return { picture: await page.screenshot({ clip, encoding: "base64" }) };
+      // What the screen shows there now (a phone's bar at the bottom of the
+      // screen stays where it is), the control scrolled into view first.
+      return { picture: await page.screenshot({ clip, encoding: "base64", captureBeyondViewport: false }) };
     },
   };
 

@@ -87,18 +87,21 @@ var LibraryQuorinWindows = {
     modalOpen: function() {
       return document.querySelector('dialog[open]') !== null;
     },
+    // A tab control's focus is on its selected tab.
     focusControl: function(control) {
-      control.element.focus();
-      if (control.kind === 'edit') control.element.select();
+      var element = control.kind === 'tabs' ? control.tabs[Tabs.selected(control)] || control.element : control.element;
+      element.focus();
+      if (control.kind === 'edit') element.select();
     },
     // Focus that the program asked for while a modal box was open goes
-    // there once the box is closed. While the program starts in its first
-    // frame, the focus waits for the frame to be drawn: focusing lays the
-    // page out, which the frame does anyway.
+    // there once the box is closed. Until its window is on the screen, the
+    // focus waits for it: a window being made stands out of sight, where
+    // nothing takes the focus, and the first frame waits to be drawn, as
+    // focusing lays the page out, which the frame does anyway.
     startFocus: null,
     goto: function(control) {
-      var main = Dom.mainWindow();
-      if (main && main.adopted) {
+      var root = Dom.root(control.window);
+      if (root.adopted || !root.shown) {
         Dom.startFocus = control;
         return;
       }
@@ -107,6 +110,13 @@ var LibraryQuorinWindows = {
         return;
       }
       Dom.focusControl(control);
+    },
+    // The focus the program asked for before its window was shown, unless
+    // the user has put it somewhere meanwhile.
+    placeStartFocus: function() {
+      var control = Dom.startFocus;
+      Dom.startFocus = null;
+      if (control && control.element.isConnected && document.activeElement === document.body) Dom.goto(control);
     },
     afterModal: function(previous) {
       if (Dom.modalOpen()) return;
@@ -209,13 +219,7 @@ var LibraryQuorinWindows = {
         Layout.place(frame, window.size);
         frame.removeAttribute('data-first-frame');
         Dom.ready(window);
-        requestAnimationFrame(function() {
-          setTimeout(function() {
-            var control = Dom.startFocus;
-            Dom.startFocus = null;
-            if (control && control.element.isConnected && document.activeElement === document.body) Dom.goto(control);
-          }, 0);
-        });
+        requestAnimationFrame(function() { setTimeout(Dom.placeStartFocus, 0); });
         return;
       }
       var live = document.createElement('div');
@@ -329,8 +333,12 @@ var LibraryQuorinWindows = {
       own.append(window.element);
       root.appendChild(own);
     } else if (show && !placed) {
+      var adopted = window.adopted;
       Dom.showMain(window);
       window.adopted = false;
+      window.shown = true;
+      // The first frame takes its focus once drawn (Dom.showMain).
+      if (!adopted) Dom.placeStartFocus();
     }
     window.shown = !!show;
     window.element.hidden = !show;
@@ -378,8 +386,9 @@ var LibraryQuorinWindows = {
 
   q_focused_item: function(handle) {
     var found = 0;
+    var focused = document.activeElement;
     Dom.windows[handle].byId.forEach(function(control, id) {
-      if (control.element === document.activeElement) found = id;
+      if (control.element === focused || (control.kind === 'tabs' && control.element.contains(focused))) found = id;
     });
     return found;
   },
