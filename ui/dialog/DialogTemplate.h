@@ -55,8 +55,10 @@ inline constexpr int kIdCancel = 2;
 enum class MessageIcon { Exclamation, Information };
 
 // The program's icon, as a window's icon and the About box's picture: the
-// resource the Windows edition carries it as.
+// resource the Windows edition carries it as, and the size in pixels that
+// an icon control shows it at, whatever the control's box.
 inline constexpr int kProgramIcon = 128;
+inline constexpr int kIconPixels = 32;
 
 // A control number that the program never addresses.
 inline constexpr int kUnaddressed = -1;

@@ -2,6 +2,8 @@
 
 #include "ui/dialog/DialogTemplate.h"
 
+#include <string_view>
+
 // Dialog units, as the Windows dialog manager turns them into pixels: a
 // quarter of the font's average character width across, an eighth of its
 // height down, each edge rounded on its own. Every backend lays templates
@@ -15,8 +17,12 @@ struct BaseUnits {
     int y = 0;
 };
 
+// What each toolkit measures in a dialog's font for its base units: the
+// Latin alphabet, capitals and small letters.
+inline constexpr std::string_view kMeasuringAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
 // The base units from a font's measurements, as Windows takes them: the
-// width of "A-Z a-z" over 52, rounded, and the font's height.
+// width of kMeasuringAlphabet over 52, rounded, and the font's height.
 BaseUnits BaseUnitsOf(int alphabetWidth, int fontHeight);
 
 PixelRect ToPixels(const DialogUnitRect& rect, BaseUnits units);

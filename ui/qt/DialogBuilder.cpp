@@ -38,8 +38,8 @@ QWidget* MakeIcon(QWidget* parent)
 {
     // Like a Windows icon control, the box takes the size of the icon.
     auto* label = new QLabel(parent);
-    label->setPixmap(ProgramIcon().pixmap(32, 32));
-    label->setFixedSize(32, 32);
+    label->setPixmap(ProgramIcon().pixmap(kIconPixels, kIconPixels));
+    label->setFixedSize(kIconPixels, kIconPixels);
     return label;
 }
 

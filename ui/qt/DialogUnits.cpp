@@ -1,5 +1,7 @@
 #include "ui/qt/DialogUnits.h"
 
+#include "ui/qt/Utf8.h"
+
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -18,8 +20,7 @@ QFont DialogFont(int pointSize)
 BaseUnits BaseUnitsOf(const QFont& font)
 {
     const QFontMetrics metrics(font);
-    return BaseUnitsOf(metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")),
-                       metrics.height());
+    return BaseUnitsOf(metrics.horizontalAdvance(FromUtf8(kMeasuringAlphabet)), metrics.height());
 }
 
 QRect ToQRect(const DialogUnitRect& rect, BaseUnits units)

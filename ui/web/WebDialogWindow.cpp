@@ -16,8 +16,9 @@
 // noexcept spares every call the unwinding that would cost it a detour
 // through JavaScript.
 extern "C" {
-void q_seam_names(int escape, int enter, int nextTab, int previousTab, int clicked, int selectionChanged) noexcept;
-int q_font_measure(int fontPixels) noexcept;
+void q_seam_numbers(int escape, int enter, int nextTab, int previousTab, int clicked, int selectionChanged, int cancel,
+                    int iconPixels) noexcept;
+int q_font_measure(const char* alphabet, int alphabetLength, int fontPixels) noexcept;
 void q_window_create(int handle, int parentHandle, int hostId, const char* className, int classNameLength,
                      int popup, const char* caption, int captionLength, int width, int height, int fontPixels,
                      int thinBorder) noexcept;
@@ -138,14 +139,15 @@ std::string_view AlignName(TextAlign align)
     return "left";
 }
 
-// The numbers the page sends back for keys and notifications, by name, so
-// that the page keeps no copy of them.
-void TellTheNames()
+// The numbers the page sends back for keys and notifications, by name, and
+// the others it needs (what a box closed by its close box gives, an icon's
+// size), so that the page keeps no copy of them.
+void TellTheNumbers()
 {
     static const bool told = [] {
-        q_seam_names(static_cast<int>(Key::Escape), static_cast<int>(Key::Enter), static_cast<int>(Key::NextTab),
-                     static_cast<int>(Key::PreviousTab), static_cast<int>(Notification::Clicked),
-                     static_cast<int>(Notification::SelectionChanged));
+        q_seam_numbers(static_cast<int>(Key::Escape), static_cast<int>(Key::Enter), static_cast<int>(Key::NextTab),
+                       static_cast<int>(Key::PreviousTab), static_cast<int>(Notification::Clicked),
+                       static_cast<int>(Notification::SelectionChanged), kIdCancel, kIconPixels);
         return true;
     }();
     (void)told;
@@ -209,11 +211,11 @@ bool WebDialogWindow::Create(DialogWindow* parent, int hostControlId) noexcept
 
 void WebDialogWindow::Build(int parentHandle, int hostControlId)
 {
-    TellTheNames();
+    TellTheNumbers();
     const DialogTemplate& layout = m_events.Template();
     const int fontPixels = PixelsOfPoints(layout.pointSize);
     // The font's measurements, as the alphabet's width and the height.
-    const int measured = q_font_measure(fontPixels);
+    const int measured = q_font_measure(kMeasuringAlphabet.data(), Length(kMeasuringAlphabet), fontPixels);
     const BaseUnits units = BaseUnitsOf(measured >> 16, measured & 0xFFFF);
     const PixelRect size = ToPixels({0, 0, layout.width, layout.height}, units);
     q_window_create(m_handle, parentHandle, hostControlId, layout.className.data(), Length(layout.className),

@@ -13,38 +13,38 @@ var LibraryQuorinBoxes = {
 
     // The window menu opens from anywhere in the window but the edit boxes,
     // which keep the browser's own menu (copy, paste).
-    takeWindowMenu: function(window) {
+    takeWindowMenu: function(win) {
       var takesMenu = function(event) {
-        return window.menu.length > 0 && !(event.target.tagName === 'INPUT' && event.target.type === 'text');
+        return win.menu.length > 0 && !(event.target.tagName === 'INPUT' && event.target.type === 'text');
       };
       // The right button's press leaves the focus where it is, as on the
       // desktop, so that the menu gives it back when it closes; a browser
       // would move it to what was pressed, or to nothing.
-      window.element.addEventListener('mousedown', function(event) {
+      win.element.addEventListener('mousedown', function(event) {
         if (event.button === 2 && takesMenu(event)) event.preventDefault();
       });
-      window.element.addEventListener('contextmenu', function(event) {
+      win.element.addEventListener('contextmenu', function(event) {
         if (!takesMenu(event)) return;
         event.preventDefault();
-        Boxes.openMenu(window, event.clientX, event.clientY);
+        Boxes.openMenu(win, event.clientX, event.clientY);
       });
-      window.element.addEventListener('keydown', function(event) {
+      win.element.addEventListener('keydown', function(event) {
         if (event.key === 'ContextMenu' || (event.shiftKey && event.key === 'F10')) {
           if (!takesMenu(event)) return;
           event.preventDefault();
           var box = event.target.getBoundingClientRect();
-          Boxes.openMenu(window, box.left, box.bottom);
+          Boxes.openMenu(win, box.left, box.bottom);
         }
       });
     },
 
-    openMenu: function(window, x, y) {
+    openMenu: function(win, x, y) {
       Boxes.closeMenu();
       var menu = document.createElement('div');
       menu.className = 'q-menu';
       menu.setAttribute('role', 'menu');
       menu.dataset.windowMenu = '1';
-      window.menu.forEach(function(item) {
+      win.menu.forEach(function(item) {
         var entry = document.createElement('button');
         entry.type = 'button';
         entry.setAttribute('role', 'menuitem');
@@ -63,7 +63,7 @@ var LibraryQuorinBoxes = {
         }
         entry.addEventListener('click', function() {
           Boxes.closeMenu();
-          _quorin_menu(window.handle, item.command);
+          _quorin_menu(win.handle, item.command);
         });
         menu.appendChild(entry);
       });
@@ -155,7 +155,7 @@ var LibraryQuorinBoxes = {
 
   // The close box's name for screen readers comes from the program's texts.
   q_do_modal: function(handle, closeName, closeNameLength) {
-    var window = Dom.windows[handle];
+    var win = Dom.windows[handle];
     var box = document.createElement('dialog');
     box.className = 'q-modal';
     var bar = document.createElement('div');
@@ -163,7 +163,7 @@ var LibraryQuorinBoxes = {
     var title = document.createElement('span');
     title.className = 'q-caption-text';
     title.id = 'q-caption-' + handle;
-    title.textContent = window.caption;
+    title.textContent = win.caption;
     var closeBox = document.createElement('button');
     closeBox.type = 'button';
     closeBox.className = 'q-close';
@@ -173,16 +173,16 @@ var LibraryQuorinBoxes = {
     closeBox.addEventListener('click', function() { _quorin_close(handle); });
     bar.append(title, closeBox);
     box.setAttribute('aria-labelledby', title.id);
-    box.append(bar, window.element);
-    window.shown = true;
+    box.append(bar, win.element);
+    win.shown = true;
     var previous = document.activeElement;
     box.addEventListener('cancel', function(event) {
       // Escape is the dialog's own key; see Dom.onKey.
       event.preventDefault();
     });
     box.addEventListener('close', function() {
-      var result = Number(box.returnValue || 2);
-      window.shown = false;
+      var result = Number(box.returnValue || Dom.cancelled);
+      win.shown = false;
       Dom.afterModal(previous);
       // The dialog may be let go: from a task of its own, with nothing of
       // this window left to run.
@@ -190,14 +190,14 @@ var LibraryQuorinBoxes = {
     });
     document.body.appendChild(box);
     box.showModal();
-    var first = window.controls.find(function(control) { return control.defaultButton; }) ||
-                window.controls.find(function(control) { return control.tabStop; });
+    var first = win.controls.find(function(control) { return control.defaultButton; }) ||
+                win.controls.find(function(control) { return control.tabStop; });
     if (first) first.element.focus();
   },
 
   q_end_dialog: function(handle, result) {
-    var window = Dom.windows[handle];
-    var box = window && window.element.closest('dialog');
+    var win = Dom.windows[handle];
+    var box = win && win.element.closest('dialog');
     if (box && box.open) box.close(String(result));
   },
 };

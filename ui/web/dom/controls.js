@@ -3,24 +3,10 @@
 // of them by number: texts, enabled states, check marks and list items.
 
 var LibraryQuorinControls = {
-  $Controls__deps: ['$Dom', '$Layout', '$Tabs'],
+  $Controls__deps: ['$Dom', '$Layout', '$Tabs', '$FirstFrame'],
   $Controls: {
     // The element of each kind of control.
     tags: {static: 'div', icon: 'img', edit: 'input', button: 'button', check: 'input', combo: 'select', tabs: 'div'},
-
-    // The control's element of the first frame: by its number, or by its
-    // place for one without; none when the frame has another kind there.
-    // The numbered ones are found in one pass over the window's element.
-    firstFrame: function(window, index, description) {
-      if (!window.frameControls) {
-        window.frameControls = new Map();
-        for (var child of window.element.children) {
-          if (child.dataset.control) window.frameControls.set(Number(child.dataset.control), child);
-        }
-      }
-      var element = description.id >= 0 ? window.frameControls.get(description.id) : window.element.children[index];
-      return element && element.classList.contains('q-' + description.kind) ? element : null;
-    },
 
     // The attributes of each kind of control beside its classes. Every
     // figure is a number: phones show their number keypad, whose Enter goes
@@ -33,36 +19,26 @@ var LibraryQuorinControls = {
       tabs: {role: 'tablist'},
     },
 
-    // A control's element: the one of the first frame when there is one,
-    // with what the program sets itself taken out of it (an edit box's
-    // text, a check mark, a list's items; a tab control's tabs are adopted
-    // in turn as the program adds them), or a new one. Either way it gets
-    // the same attributes, written only where they differ, so that an
-    // element adopted as it is needs no new layout.
-    element: function(window, description, adopted) {
+    // A new control's element, with its classes and attributes.
+    element: function(description) {
       var kind = description.kind;
-      var element = adopted || document.createElement(Controls.tags[kind]);
-      if (adopted) {
-        element.removeAttribute('value');
-        element.removeAttribute('checked');
-        if (kind === 'combo') element.replaceChildren();
-      }
+      var element = document.createElement(Controls.tags[kind]);
       var classes = ['q-' + kind];
       if (description.align !== 'left') classes.push('q-' + description.align);
       if (description.middle) classes.push('q-middle');
       if (description.defaultButton) classes.push('q-default');
       if (description.mainAction) classes.push('q-main');
-      Dom.attribute(element, 'class', classes.join(' '));
+      element.className = classes.join(' ');
       var attributes = Controls.attributes[kind] || {};
-      Object.keys(attributes).forEach(function(name) { Dom.attribute(element, name, attributes[name]); });
-      if (kind === 'static') Dom.setText(element, Controls.drawn(description.text));
-      if (kind === 'button') Dom.setText(element, description.text);
-      if (description.announces) Dom.attribute(element, 'data-announces', '1');
+      Object.keys(attributes).forEach(function(name) { element.setAttribute(name, attributes[name]); });
+      if (kind === 'static') element.textContent = Controls.drawn(description.text);
+      if (kind === 'button') element.textContent = description.text;
+      if (description.announces) element.setAttribute('data-announces', '1');
       var focusable = kind === 'edit' || kind === 'button' || kind === 'check' || kind === 'combo';
       // As in a Windows dialog: a control without a tab stop takes the focus
       // when clicked, but Tab passes it by.
-      if (focusable && !description.tabStop) Dom.attribute(element, 'tabindex', '-1');
-      if (description.id >= 0) Dom.attribute(element, 'data-control', String(description.id));
+      if (focusable && !description.tabStop) element.setAttribute('tabindex', '-1');
+      if (description.id >= 0) element.setAttribute('data-control', String(description.id));
       return element;
     },
 
@@ -70,24 +46,24 @@ var LibraryQuorinControls = {
     // a click: it fires no second time, and the page that can be zoomed
     // waits for no double tap (quorin.css: touch-action).
     listen: function(control) {
-      var window = control.window;
+      var win = control.window;
       var id = control.id;
       var element = control.element;
       switch (control.kind) {
       case 'button':
         element.addEventListener('click', function() {
-          Dom.notify(window, id, 'clicked');
-          if (control.mainAction) Layout.showAnswer(window);
+          Dom.notify(win, id, 'clicked');
+          if (control.mainAction) Layout.showAnswer(win);
         });
         break;
       case 'check':
-        element.addEventListener('click', function() { Dom.notify(window, id, 'clicked'); });
+        element.addEventListener('click', function() { Dom.notify(win, id, 'clicked'); });
         break;
       case 'edit':
         element.addEventListener('focus', function() { Controls.nameEnterKey(control); });
         break;
       case 'combo':
-        element.addEventListener('change', function() { Dom.notify(window, id, 'selectionChanged'); });
+        element.addEventListener('change', function() { Dom.notify(win, id, 'selectionChanged'); });
         break;
       case 'tabs':
         Tabs.listen(control);
@@ -106,8 +82,8 @@ var LibraryQuorinControls = {
       }
       return null;
     },
-    mainAction: function(window) {
-      return window.controls.find(function(control) { return control && control.mainAction; });
+    mainAction: function(win) {
+      return win.controls.find(function(control) { return control && control.mainAction; });
     },
     // The keypad names its Enter for what it does: on to the next box, or
     // the calculation from the last one.
@@ -132,20 +108,20 @@ var LibraryQuorinControls = {
       return true;
     },
 
-    add: function(window, index, description) {
+    add: function(win, index, description) {
       var control = {
-        window: window, kind: description.kind, id: description.id, tabStop: description.tabStop,
+        window: win, kind: description.kind, id: description.id, tabStop: description.tabStop,
         defaultButton: description.defaultButton, mainAction: description.mainAction,
         announces: description.announces, text: description.text, tabs: [], spareTabs: [],
       };
-      var adopted = window.adopted ? Controls.firstFrame(window, index, description) : null;
-      control.element = Controls.element(window, description, adopted);
-      if (adopted && control.kind === 'tabs') control.spareTabs = Array.from(adopted.children);
-      Layout.placeControl(control, description);
+      var bound = win.bound ? FirstFrame.control(win, index, description) : null;
+      control.element = bound || Controls.element(description);
+      if (bound) FirstFrame.release(control);
+      Layout.placeControl(control, description, !bound);
       Controls.listen(control);
-      window.controls[index] = control;
-      if (control.id >= 0) window.byId.set(control.id, control);
-      if (!adopted) window.element.appendChild(control.element);
+      win.controls[index] = control;
+      if (control.id >= 0) win.byId.set(control.id, control);
+      if (!bound) win.element.appendChild(control.element);
     },
 
     addItem: function(control, text) {

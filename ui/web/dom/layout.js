@@ -32,6 +32,8 @@ var LibraryQuorinLayout = {
           smallestText: number('--q-narrow-smallest-text'),
           pageInset: number('--q-narrow-page-inset'),
           boxInset: number('--q-narrow-box-inset'),
+          columns: number('--q-narrow-columns'),
+          mainBar: number('--q-main-bar'),
         };
       }
       return Layout.shared;
@@ -106,10 +108,10 @@ var LibraryQuorinLayout = {
       var top = Math.min.apply(null, Array.from(rows.values(), function(row) { return row.top; }));
       var bottom = Math.max.apply(null, Array.from(rows.values(), function(row) { return row.bottom; }));
       // What the screen shows of the page: from a little below its top to
-      // the main action's bar.
+      // the main action's bar, which stands over the on-screen keyboard.
       var from = 8;
-      var main = Controls.mainAction(shown);
-      var to = main ? main.element.getBoundingClientRect().top - 12 : innerHeight;
+      var keyboard = parseFloat(document.documentElement.style.getPropertyValue('--q-keyboard')) || 0;
+      var to = innerHeight - keyboard - Layout.measures().mainBar;
       var by = 0;
       if (bottom - top > to - from || top < from) by = top - from;
       else if (bottom > to) by = bottom - to;
@@ -141,35 +143,38 @@ var LibraryQuorinLayout = {
       for (var at = 0; at < 4; ++at) Dom.style(element, names[at], rect[at] + 'px');
     },
 
-    placeWindow: function(window, size) {
-      window.size = size;
-      Dom.style(window.element, '--font', window.fontPixels + 'px');
-      Layout.place(window.element, size);
+    placeWindow: function(win) {
+      Dom.style(win.element, '--font', win.fontPixels + 'px');
+      Layout.place(win.element, win.size);
     },
 
-    placeControl: function(control, description) {
+    // A control's places in both arrangements, kept for the program's
+    // questions and, unless the element shows them already (a control of
+    // the first frame), written as the style sheet reads them.
+    placeControl: function(control, description, write) {
       var rect = description.rect;
-      var window = control.window;
+      var win = control.window;
       control.rect = rect;
       var shown = rect.slice();
       if (control.kind === 'combo') {
         // Closed, a list is one line high; its template height includes the
         // list dropped down.
-        shown[3] = Math.min(rect[3], Math.round(window.fontPixels * 1.75));
+        shown[3] = Math.min(rect[3], Math.round(win.fontPixels * 1.75));
       } else if (control.kind === 'check') {
         // The box itself, in the middle of its control's height.
         var side = Math.min(13, rect[2], rect[3]);
         shown = [rect[0], rect[1] + Math.floor((rect[3] - side) / 2), side, side];
       } else if (control.kind === 'icon') {
-        shown = [rect[0], rect[1], 32, 32];
+        shown = [rect[0], rect[1], Dom.iconPixels, Dom.iconPixels];
       } else if (control.kind === 'tabs') {
         // The tabs' height, for the style sheet and for the page area alike.
-        control.tabHeight = Math.round(Layout.measures().tabHeight * window.fontPixels);
-        Dom.style(control.element, '--tab-height', control.tabHeight + 'px');
+        control.tabHeight = Math.round(Layout.measures().tabHeight * win.fontPixels);
+        if (write) Dom.style(control.element, '--tab-height', control.tabHeight + 'px');
       }
-      Layout.place(control.element, shown);
       var cell = description.narrow;
       control.narrow = {row: cell[0], column: cell[1], span: cell[2]};
+      if (!write) return;
+      Layout.place(control.element, shown);
       Dom.style(control.element, 'grid-area', cell[0] + ' / ' + cell[1] + ' / auto / span ' + cell[2]);
     },
 
@@ -181,22 +186,22 @@ var LibraryQuorinLayout = {
       if (arrangement === 0) return [control.rect[2], control.window.fontPixels, 0];
       var shared = Layout.measures();
       var inset = control.window.parent ? shared.pageInset : shared.boxInset;
-      var columnWidth = (shared.narrowest - inset - (11 * shared.gap)) / 12;
+      var columnWidth = (shared.narrowest - inset - (shared.columns - 1) * shared.gap) / shared.columns;
       var span = control.narrow.span;
       return [span * columnWidth + (span - 1) * shared.gap, shared.text, shared.smallestText];
     },
 
     // The style's own size, or the arrangement's.
-    pixelsOf: function(window, pixelSize, arrangement) {
+    pixelsOf: function(win, pixelSize, arrangement) {
       if (pixelSize) return pixelSize;
-      return arrangement === 0 ? window.fontPixels : Layout.measures().text;
+      return arrangement === 0 ? win.fontPixels : Layout.measures().text;
     },
   },
 
-  q_font_measure: function(pixels) {
-    // As Windows measures a dialog's font: the width of A-Z a-z and the
-    // font's height, in whole pixels.
-    var metrics = Layout.measure('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz', pixels, 0);
+  q_font_measure: function(alphabet, alphabetLength, pixels) {
+    // As Windows measures a dialog's font: the width of the alphabet the
+    // program gives and the font's height, in whole pixels.
+    var metrics = Layout.measure(Dom.text(alphabet, alphabetLength), pixels, 0);
     var width = Math.round(metrics.width);
     var height = Math.round(metrics.height);
     return (width << 16) | height;

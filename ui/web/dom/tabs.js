@@ -3,14 +3,14 @@
 // selected tab only; the arrow keys, Home and End on it turn the pages.
 
 var LibraryQuorinTabs = {
-  $Tabs__deps: ['$Dom', '$Layout'],
+  $Tabs__deps: ['$Dom', '$Layout', '$FirstFrame'],
   $Tabs: {
     of: function(handle, id) {
       var control = Dom.control(handle, id);
       return control && control.kind === 'tabs' ? control : undefined;
     },
     // The tabs in their order; the document's children besides them are
-    // the first frame's tabs still to be adopted.
+    // the first frame's tabs still to be bound (FirstFrame.tab).
     items: function(tabs) {
       return tabs.tabs;
     },
@@ -54,7 +54,7 @@ var LibraryQuorinTabs = {
   q_tab_insert: function(handle, id, index, text, length) {
     var tabs = Tabs.of(handle, id);
     if (!tabs) return;
-    var spare = tabs.spareTabs.shift();
+    var spare = FirstFrame.tab(tabs);
     var tab = spare || document.createElement('button');
     Dom.attribute(tab, 'type', 'button');
     Dom.attribute(tab, 'role', 'tab');

@@ -4,33 +4,32 @@
 // file keeps the windows: making them, showing them, their focus and the
 // keys they take. controls.js makes and answers for the controls, layout.js
 // places them and fits their texts, tabs.js is the tab control, boxes.js
-// the modal windows, the message boxes and the window menu.
+// the modal windows, the message boxes and the window menu, first-frame.js
+// binds the first frame's elements, keeping.js keeps the run for the tab.
 //
 // A dialog is an element with data-dialog="<class>"; a numbered control has
 // data-control="<number>". Pages are hidden with the hidden attribute. Modal
 // windows are <dialog> elements opened with showModal(), and nothing waits
 // for them: the end of a run is reported when the user closes it.
 //
-// The page arrives with its first frame: the main window and its first page
-// as the program makes them (index.html, which the build takes from the
-// program itself, marked data-first-frame). The program adopts those
-// elements instead of making them again: the one way to make a window or a
-// control finds it there first, by its dialog and control number (a
-// control without a number by its place), and makes it only when it is
-// not there. What the user does on the first frame before the program runs
-// is kept by the page (quorinEarly, index.html.in) and carried out, in
-// order, once the program has taken over.
+// The page arrives with its first frame, which the program binds to
+// instead of making it again (first-frame.js). What the user does on it
+// before the program runs is kept by the page (quorinEarly, index.html.in)
+// and carried out, in order, once the program has taken over.
 
 var LibraryQuorinWindows = {
-  $Dom__deps: ['$Controls', '$Layout', '$Tabs', '$Boxes'],
+  $Dom__deps: ['$Controls', '$Layout', '$Tabs', '$Boxes', '$FirstFrame'],
   $Dom: {
     windows: {},
     // A control to focus once the last modal box has closed.
     pendingFocus: null,
-    // The numbers of the program's keys and notifications, by name: the
-    // program tells them before its first window (q_seam_names).
+    // The numbers of the program's keys and notifications, by name, what a
+    // modal window closed by its close box gives, and an icon's size: the
+    // program tells them before its first window (q_seam_numbers).
     keys: {},
     notifications: {},
+    cancelled: 0,
+    iconPixels: 0,
 
     text: function(ptr, length) {
       return length > 0 ? UTF8ToString(ptr, length) : '';
@@ -55,8 +54,8 @@ var LibraryQuorinWindows = {
       return ptr;
     },
     control: function(handle, id) {
-      var window = Dom.windows[handle];
-      return window ? window.byId.get(id) : undefined;
+      var win = Dom.windows[handle];
+      return win ? win.byId.get(id) : undefined;
     },
     // The window record of the program's window holding an element.
     holding: function(element) {
@@ -65,24 +64,24 @@ var LibraryQuorinWindows = {
       }
       return undefined;
     },
-    root: function(window) {
-      while (window.parent) window = window.parent;
-      return window;
+    root: function(win) {
+      while (win.parent) win = win.parent;
+      return win;
     },
     // Whether a window is shown, from the windows' own state: asking the
     // document would lay it out while the program is still building it.
-    windowShown: function(window) {
-      if (!window.parent && !window.shown) return false;
-      for (var element = window.element; element; element = element.parentElement) {
+    windowShown: function(win) {
+      if (!win.parent && !win.shown) return false;
+      for (var element = win.element; element; element = element.parentElement) {
         if (element.hidden) return false;
       }
-      var modal = window.element.closest('dialog');
+      var modal = win.element.closest('dialog');
       return !modal || modal.open;
     },
     // A control is shown when its window is: no control is hidden alone.
     controlShown: function(element) {
-      var window = Dom.holding(element);
-      return !!window && Dom.windowShown(window);
+      var win = Dom.holding(element);
+      return !!win && Dom.windowShown(win);
     },
     modalOpen: function() {
       return document.querySelector('dialog[open]') !== null;
@@ -101,7 +100,7 @@ var LibraryQuorinWindows = {
     startFocus: null,
     goto: function(control) {
       var root = Dom.root(control.window);
-      if (root.adopted || !root.shown) {
+      if (root.bound || !root.shown) {
         Dom.startFocus = control;
         return;
       }
@@ -128,8 +127,8 @@ var LibraryQuorinWindows = {
         previous.focus();
       }
     },
-    notify: function(window, id, notification) {
-      if (id >= 0) _quorin_notify(window.handle, id, Dom.notifications[notification]);
+    notify: function(win, id, notification) {
+      if (id >= 0) _quorin_notify(win.handle, id, Dom.notifications[notification]);
     },
 
     // The keys a dialog may take before the browser: Escape, Enter and the
@@ -150,21 +149,21 @@ var LibraryQuorinWindows = {
       if (!key) return;
       var target = event.target;
       if (target.closest && (target.closest('[data-window-menu]') || target.closest('.q-message'))) return;
-      var window = Dom.holding(target);
-      var control = window && window.controls.find(function(control) { return control && control.element === target; });
+      var win = Dom.holding(target);
+      var control = win && win.controls.find(function(control) { return control && control.element === target; });
       if (key === 'enter' && control && Controls.onEnter(control)) {
         event.preventDefault();
         return;
       }
-      if (!window) {
+      if (!win) {
         var modal = document.querySelector('dialog[open] [data-qhandle]');
-        window = modal ? Dom.windows[modal.dataset.qhandle] : Dom.mainWindow();
+        win = modal ? Dom.windows[modal.dataset.qhandle] : Dom.mainWindow();
       }
-      if (!window) return;
+      if (!win) return;
       // The dialogs do all a key does, a button's Enter too: the browser's
       // own action would come on top.
       event.preventDefault();
-      _quorin_key(window.handle, Dom.keys[key]);
+      _quorin_key(win.handle, Dom.keys[key]);
     },
     staging: function() {
       var staging = document.getElementById('q-staging');
@@ -200,26 +199,12 @@ var LibraryQuorinWindows = {
       Layout.followKeyboard();
     },
 
-    // The element of the first frame that a window of this dialog can
-    // adopt: inside its parent's element, or the main window's in #quorin.
-    // Each is adopted once.
-    firstFrame: function(parent, dialog) {
-      var within = parent ? parent.element : document.querySelector('#quorin > .q-frame[data-first-frame]');
-      var found = within && within.querySelector(':scope > [data-dialog="' + dialog + '"]');
-      var taken = found && Object.values(Dom.windows).some(function(window) { return window.element === found; });
-      return found && !taken ? found : null;
-    },
-
     // The main window, in place of whatever the page showed while the
     // program loaded, with the region that reads results out beside it; or
-    // the first frame it was made from, which comes alive.
-    showMain: function(window) {
-      var frame = window.element.parentElement;
-      if (frame && frame.matches('#quorin > .q-frame[data-first-frame]')) {
-        Layout.place(frame, window.size);
-        frame.removeAttribute('data-first-frame');
-        Dom.ready(window);
-        requestAnimationFrame(function() { setTimeout(Dom.placeStartFocus, 0); });
+    // the first frame it was bound to, which comes alive.
+    showMain: function(win) {
+      if (win.bound) {
+        FirstFrame.goLive(win);
         return;
       }
       var live = document.createElement('div');
@@ -230,17 +215,17 @@ var LibraryQuorinWindows = {
       var frame = document.createElement('div');
       frame.className = 'q-frame';
       // The frame scales the window to a narrow screen: it has its size.
-      Layout.place(frame, window.size);
-      frame.append(window.element, live);
+      Layout.place(frame, win.size);
+      frame.append(win.element, live);
       document.getElementById('quorin').replaceChildren(frame);
-      Dom.ready(window);
+      Dom.ready(win);
     },
     // The program takes input, once what the user did on the first frame
     // is carried out, from a task of its own, out of the program's start.
     // Whoever waits for that (the service worker's registration) waits a
     // task more.
-    ready: function(window) {
-      document.title = window.caption || document.title;
+    ready: function(win) {
+      document.title = win.caption || document.title;
       setTimeout(function() {
         document.documentElement.dataset.ready = '1';
         Dom.carryOutEarlyInput();
@@ -268,80 +253,85 @@ var LibraryQuorinWindows = {
     },
   },
 
-  q_seam_names: function(escape, enter, nextTab, previousTab, clicked, selectionChanged) {
+  q_seam_numbers: function(escape, enter, nextTab, previousTab, clicked, selectionChanged, cancel, iconPixels) {
     Dom.keys = {escape: escape, enter: enter, nextTab: nextTab, previousTab: previousTab};
     Dom.notifications = {clicked: clicked, selectionChanged: selectionChanged};
+    Dom.cancelled = cancel;
+    Dom.iconPixels = iconPixels;
   },
 
+  // A window bound to the first frame's element keeps what the frame's
+  // markup says of it (first-frame.js); only its handle is new.
   q_window_create: function(handle, parentHandle, hostId, className, classLength, popup, caption, captionLength,
                             width, height, fontPixels, thinBorder) {
     Dom.listen();
     var dialog = Dom.text(className, classLength);
     var parent = parentHandle ? Dom.windows[parentHandle] : undefined;
-    var adopted = Dom.firstFrame(parent, dialog);
-    var element = adopted || document.createElement('div');
-    Dom.attribute(element, 'data-dialog', dialog);
-    Dom.attribute(element, 'data-qhandle', String(handle));
-    Dom.attribute(element, 'class', 'q-window' + (thinBorder ? ' q-border' : '') + (parent ? ' q-page' : ''));
-    var window = {
+    var bound = FirstFrame.window(parent, dialog);
+    var element = bound || document.createElement('div');
+    var win = {
       handle: handle, element: element, parent: parent, host: parent ? parent.byId.get(hostId) : undefined,
       controls: [], byId: new Map(), menu: [], fontPixels: fontPixels, popup: !!popup, shown: false,
-      caption: Dom.text(caption, captionLength), adopted: !!adopted,
+      caption: Dom.text(caption, captionLength), bound: !!bound, size: [0, 0, width, height],
     };
-    Dom.windows[handle] = window;
-    Layout.placeWindow(window, [0, 0, width, height]);
+    Dom.windows[handle] = win;
+    element.dataset.qhandle = String(handle);
+    if (!parent && win.popup) Boxes.takeWindowMenu(win);
+    if (bound) return;
+    element.dataset.dialog = dialog;
+    element.className = 'q-window' + (thinBorder ? ' q-border' : '') + (parent ? ' q-page' : '');
+    Layout.placeWindow(win);
     if (parent) {
       // A page stands beside the tab control that shows it, in the same
       // window; it is placed over the control's page area.
-      if (!adopted) element.hidden = true;
-      Dom.attribute(element, 'role', 'tabpanel');
-      if (!adopted) parent.element.appendChild(element);
+      element.hidden = true;
+      element.setAttribute('role', 'tabpanel');
+      parent.element.appendChild(element);
       return;
     }
-    if (window.caption) Dom.attribute(element, 'aria-label', window.caption);
-    if (window.popup) Boxes.takeWindowMenu(window);
+    if (win.caption) element.setAttribute('aria-label', win.caption);
     // Laid out from the start, out of sight, so that the program can measure
     // it before it is shown.
-    if (!adopted) Dom.staging().appendChild(element);
+    Dom.staging().appendChild(element);
   },
 
   q_window_destroy: function(handle) {
-    var window = Dom.windows[handle];
-    if (!window) return;
+    var win = Dom.windows[handle];
+    if (!win) return;
     // A top-level window goes with its frame, a modal one with its box.
-    var holder = window.parent ? null : window.element.closest('dialog, .q-frame');
-    (holder || window.element).remove();
+    var holder = win.parent ? null : win.element.closest('dialog, .q-frame');
+    (holder || win.element).remove();
     delete Dom.windows[handle];
   },
 
   q_window_show: function(handle, show) {
-    var window = Dom.windows[handle];
-    if (window.parent) {
-      window.element.hidden = !show;
+    var win = Dom.windows[handle];
+    if (win.parent) {
+      win.element.hidden = !show;
       return;
     }
     var root = document.getElementById('quorin');
-    var placed = (root.contains(window.element) && !window.adopted) || window.element.closest('dialog');
+    var placed = (root.contains(win.element) && !win.bound) || win.element.closest('dialog');
     var mainShown = Object.values(Dom.windows).some(function(other) {
-      return other !== window && !other.parent && root.contains(other.element);
+      return other !== win && !other.parent && root.contains(other.element);
     });
     if (show && !placed && mainShown) {
       // Another top-level window: in a frame of its own beside the main one,
       // which stays.
       var own = document.createElement('div');
       own.className = 'q-frame';
-      own.append(window.element);
+      own.append(win.element);
       root.appendChild(own);
     } else if (show && !placed) {
-      var adopted = window.adopted;
-      Dom.showMain(window);
-      window.adopted = false;
-      window.shown = true;
-      // The first frame takes its focus once drawn (Dom.showMain).
-      if (!adopted) Dom.placeStartFocus();
+      var bound = win.bound;
+      Dom.showMain(win);
+      win.bound = false;
+      win.shown = true;
+      // The first frame takes its focus once drawn (FirstFrame.goLive).
+      if (!bound) Dom.placeStartFocus();
     }
-    window.shown = !!show;
-    window.element.hidden = !show;
+    win.shown = !!show;
+    win.element.hidden = !show;
   },
 
   q_window_visible: function(handle) {
@@ -349,10 +339,10 @@ var LibraryQuorinWindows = {
   },
 
   q_window_move: function(handle, x, y, width, height) {
-    var window = Dom.windows[handle];
+    var win = Dom.windows[handle];
     // In the host control's pixels, which stand where the control does.
-    var origin = window.host ? window.host.rect : [0, 0];
-    Layout.place(window.element, [origin[0] + x, origin[1] + y, width, height]);
+    var origin = win.host ? win.host.rect : [0, 0];
+    Layout.place(win.element, [origin[0] + x, origin[1] + y, width, height]);
   },
 
   q_item_rect: function(handle, id, rect) {
@@ -362,13 +352,13 @@ var LibraryQuorinWindows = {
   },
 
   q_window_title: function(handle, text, length) {
-    var window = Dom.windows[handle];
+    var win = Dom.windows[handle];
     var title = Dom.text(text, length);
     // A page has no caption: its title is the name a screen reader gives it.
-    Dom.attribute(window.element, 'aria-label', title);
-    if (!window.parent) {
-      window.caption = title;
-      var bar = window.element.closest('dialog');
+    Dom.attribute(win.element, 'aria-label', title);
+    if (!win.parent) {
+      win.caption = title;
+      var bar = win.element.closest('dialog');
       var caption = bar && bar.querySelector('.q-caption-text');
       if (caption) caption.textContent = title;
     }
