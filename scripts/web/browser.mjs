@@ -182,6 +182,11 @@ export const PAGES = ["CQuorinDlg", "CCalAtkDlg", "CalStatDlg"];
 export const TAB_NAMES = ["모아셈", "공격력 계산기", "스탯퍼 계산기"];
 export const controlOf = (tab, id) => `[data-dialog=${PAGES[tab]}] [data-control="${id}"]`;
 export const TAB_LIST = '[role=tablist][data-control="1049"]';
+// Each page's 계산하기 and 프로그램 정보, in the order of the tabs, and the
+// first page's "?".
+export const CALCULATE = [1046, 1052, 1126];
+export const ABOUT = [1047, 1053, 1127];
+export const HELP = 1048;
 export const MESSAGE_BOX = "dialog[data-dialog=MessageBox][open]";
 
 // Touch screens, held upright: the narrowest phone the layout is made for,

@@ -3,11 +3,9 @@
 // Alt+PgUp do, the About box, and the names, roles and announcements that
 // Chromium's accessibility tree gives.
 // Usage: node tests/web/access.test.mjs SITE-FOLDER   (e.g. build/web)
-import { MESSAGE_BOX, PAGES, TAB_LIST, TAB_NAMES, controlOf, openSite, restart } from "../../scripts/web/browser.mjs";
+import { ABOUT, CALCULATE, MESSAGE_BOX, PAGES, TAB_LIST, TAB_NAMES, controlOf, openSite, restart } from "../../scripts/web/browser.mjs";
 import { checkRun, clickTab, expect, onSite, textOf, typeAsUser, waitForFocus } from "./harness.mjs";
 
-const CALCULATE = [1046, 1052, 1126];
-const ABOUT = [1047, 1053, 1127];
 // Each page's first result and what Calculate makes of it at the start.
 const FIRST_RESULT = [
   [1008, "주스탯 +10.25000"],
@@ -161,8 +159,15 @@ async function listenToLiveRegion(page) {
 }
 
 const said = (page) => page.evaluate(() => window.said);
-// Longer than the region takes to speak (a task and 50 ms).
-const aWhile = () => new Promise((done) => setTimeout(done, 500));
+// Until the region has spoken `count` times.
+const spoken = (page, count) =>
+  page.waitForFunction((count) => window.said.length >= count, { timeout: 5000 }, count).catch(async () => {
+    throw new Error(`the region said only ${JSON.stringify(await said(page))}`);
+  });
+// Until the page has done what the last input set going: two frames drawn
+// and the tasks queued meanwhile run.
+const settled = (page) =>
+  page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 0)))));
 
 const run = checkRun("access.test.mjs");
 await onSite(run, "/some/path/", async ({ server, browser }) => {
@@ -185,7 +190,7 @@ await onSite(run, "/some/path/", async ({ server, browser }) => {
       await typeAsUser(page, box, "7");
       const before = await screenState(page);
       await press(page, "Enter");
-      await aWhile();
+      await settled(page);
       expect((await screenState(page)) === before, `before: ${before}\nafter: ${await screenState(page)}`);
     });
     for (const key of ["Enter", "Space"]) {
@@ -350,27 +355,35 @@ await onSite(run, "/some/path/", async ({ server, browser }) => {
       const live = await axNode(page, "#q-live");
       expect(live.live === "polite", `the live region is ${live.live ?? "not live"}`);
       await listenToLiveRegion(page);
+      // The results not greyed out, which are read out.
       const results = async () => {
         const texts = [];
-        for (const id of RESULTS[tab]) texts.push(await textOf(page, controlOf(tab, id)));
+        for (const id of RESULTS[tab]) {
+          const greyed = await page.$eval(controlOf(tab, id), (label) => label.classList.contains("q-disabled"));
+          if (!greyed) texts.push(await textOf(page, controlOf(tab, id)));
+        }
         return texts;
       };
       for (let time = 1; time <= 2; ++time) {
         await page.click(controlOf(tab, CALCULATE[tab]));
-        await aWhile();
+        await spoken(page, time);
         const heard = await said(page);
         expect(heard.length === time, `Calculate ${time}: the region said ${JSON.stringify(heard)}`);
         const missing = (await results()).filter((text) => !heard.at(-1).includes(text));
         expect(missing.length === 0, `the region says "${heard.at(-1)}", without ${missing.join(", ")}`);
       }
-      // Typing, a turn of the tabs and back, and an option box leave it be.
+      // Typing, a turn of the tabs and back, and an option box leave it be:
+      // the next thing it says is the next Calculate's.
       await typeAsUser(page, controlOf(tab, tab === 1 ? 1035 : 1036), "12");
       await clickTab(page, (tab + 1) % 3);
       await clickTab(page, tab);
       if (tab === 0) await page.click(controlOf(0, 1003));
-      await aWhile();
+      await page.click(controlOf(tab, CALCULATE[tab]));
+      await spoken(page, 3);
       const heard = await said(page);
-      expect(heard.length === 2, `without Calculate the region said ${JSON.stringify(heard.slice(2))}`);
+      expect(heard.length === 3, `without Calculate the region said ${JSON.stringify(heard.slice(2, -1))}`);
+      const missing = (await results()).filter((text) => !heard.at(-1).includes(text));
+      expect(missing.length === 0, `the third Calculate said "${heard.at(-1)}", without ${missing.join(", ")}`);
     });
   }
 

@@ -6,12 +6,11 @@
 // made from, with the results as at start; a cut or changed link or kept
 // run opens at the start values, a bad link saying why in one line.
 // Usage: node tests/web/keeping.test.mjs SITE-FOLDER   (e.g. build/web)
-import { MESSAGE_BOX, PAGES, PHONES, TAB_LIST, controlOf, waitFor } from "../../scripts/web/browser.mjs";
+import { CALCULATE, MESSAGE_BOX, PAGES, PHONES, TAB_LIST, controlOf, waitFor } from "../../scripts/web/browser.mjs";
 import { checkRun, expect, onSite, typeAsUser } from "./harness.mjs";
 
 const DESKTOP = { width: 1280, height: 720, deviceScaleFactor: 1 };
 const FIGURES = ["0", "7", "45,000", "12.5", "250", "1e3", "-3", "abc", "99999", "", "3,500.25"];
-const CALCULATE = [1046, 1052, 1126];
 const LISTS = [[], [1050, 1051], [1124]];
 
 // The state a user could see or the program could use: every control of

@@ -9,7 +9,7 @@
 // colours telling the selected tab and greyed controls apart. Also the
 // pages' tab names and fitting whatever order the pages are made in.
 // Usage: node tests/web/phone.test.mjs SITE-FOLDER   (e.g. build/web)
-import { MESSAGE_BOX, PAGES, PHONES, TAB_LIST, TAB_NAMES, controlOf, openSite, sideways } from "../../scripts/web/browser.mjs";
+import { ABOUT, CALCULATE, HELP, MESSAGE_BOX, PAGES, PHONES, TAB_LIST, TAB_NAMES, controlOf, openSite, sideways } from "../../scripts/web/browser.mjs";
 import { checkRun, expect, onSite, tap, textOf, waitForFocus } from "./harness.mjs";
 import { LONG_RESULTS, labelFit, layoutFaults, showLongResult } from "./layout-checks.mjs";
 
@@ -25,9 +25,6 @@ const HOLDINGS = [
   ["a tablet sideways", sideways(PHONES.tablet)],
 ];
 const DESKTOP = { width: 1280, height: 800, deviceScaleFactor: 1 };
-const CALCULATE = [1046, 1052, 1126];
-const ABOUT = [1047, 1053, 1127];
-const HELP = 1048;
 const tab = (number) => `${TAB_LIST} [role=tab]:nth-child(${number + 1})`;
 
 // What is wrong, for a phone, with what `selector` shows (the main window or
