@@ -11,6 +11,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 source scripts/ensure-packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}"
+use_compiler_cache
 
 cmake --preset release >/dev/null
 cmake --build --preset release --parallel "$(nproc)"

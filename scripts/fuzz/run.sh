@@ -7,10 +7,11 @@ cd "$(dirname "$0")/../.."
 source scripts/ensure-packages.sh
 # clang-14 links against the libstdc++ that g++ brings; libclang-rt-14-dev
 # holds the libFuzzer and sanitizer runtimes.
-ensure_packages cmake make g++ clang-14 libclang-rt-14-dev
+ensure_packages cmake make g++ ccache clang-14 libclang-rt-14-dev
+use_compiler_cache
 
 cmake --preset fuzz
-cmake --build --preset fuzz --parallel 2
+cmake --build --preset fuzz --parallel "$(nproc)"
 status=0
 ctest --preset fuzz || status=$?
 

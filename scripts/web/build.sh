@@ -10,13 +10,14 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/ensure-packages.sh
 ensure_packages "${WEB_BUILD_PACKAGES[@]}"
+use_compiler_cache
 QUORIN_WEB_NODE=$(scripts/web/node-modules.sh)
 export QUORIN_WEB_NODE
 
 started=$SECONDS
 cmake --preset web
-cmake --build --preset web --parallel 2
-ctest --preset web --parallel 2
+cmake --build --preset web --parallel "$(nproc)"
+ctest --preset web --parallel "$(nproc)"
 
 echo
 echo "Built and tested in $((SECONDS - started)) s. The site, file by file (bytes, and with brotli):"
