@@ -30,9 +30,11 @@ ensure_packages() {
 use_compiler_cache() {
     command -v ccache >/dev/null || return 0
     export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quorin-ccache}
-    # Paths inside the clone count as relative ones, alike from any clone;
-    # so does the build folder that debug information names.
+    # Paths inside the clone count as relative ones, alike from any clone.
     export CCACHE_BASEDIR=$PWD
+    # Debug builds (dev, asan) would otherwise miss in every other clone, as
+    # their debug information names the build folder; a cached object keeps
+    # the folder of the clone that compiled it first.
     export CCACHE_NOHASHDIR=true
     # CMake takes these up when it configures a build folder for the first
     # time: the native, clang, MinGW-w64 and emscripten compilers alike.
