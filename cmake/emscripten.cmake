@@ -1,6 +1,9 @@
 # Cross-builds the web edition with the emscripten whose emcc comes first on
 # PATH (Debian's, or another in $EMSCRIPTEN), through that emscripten's own
 # toolchain file, and runs its tests under the node on PATH.
+# Debian's emscripten runs its tools with the machine's node, which may not
+# be Debian's: the web preset sets NODE_PATH=/usr/share/nodejs, where that
+# node finds Debian's JavaScript modules (acorn).
 
 find_program(QUORIN_EMCC emcc HINTS ENV EMSCRIPTEN REQUIRED)
 # emcc may be a link (Debian's /usr/bin/emcc): the toolchain file is in the

@@ -34,8 +34,10 @@ if(NOT NATIVE)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "configuring the native build failed:\n${output}")
   endif()
+  # As many jobs as the machine has cores, as the scripts build.
+  cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} --build ${native_dir} --target quorin_number_cases --parallel 2
+    COMMAND ${CMAKE_COMMAND} --build ${native_dir} --target quorin_number_cases --parallel ${cores}
     OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "building the native program failed:\n${output}")

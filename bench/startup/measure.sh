@@ -61,7 +61,7 @@ if [ "$in_session" -eq 0 ]; then
     ensure_packages "${packages[@]}"
     if [ "$build" -eq 1 ]; then
         cmake --preset bench >/dev/null
-        cmake --build --preset bench --parallel 2 --target quorin quorin_startup_floor quorin_xwatch
+        cmake --build --preset bench --parallel "$(nproc)" --target quorin quorin_startup_floor quorin_xwatch
     fi
     for file in "$program" "$floor" "$xwatch"; do
         [ -x "$file" ] || { echo "measure.sh: $file is missing (build with: cmake --preset bench && cmake --build --preset bench)" >&2; exit 1; }

@@ -18,13 +18,13 @@ if [ ! -x "$dir/bin/node" ]; then
     if [ -z "$version" ]; then
         sudo=()
         [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-        "${sudo[@]}" apt-get update -q >&2
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q >&2
         version=$(debian_version nodejs)
     fi
     [ -n "$version" ] || { echo "Debian's nodejs package is not to be found" >&2; exit 1; }
     rm -rf "$dir"
     mkdir -p "$dir/debs" "$dir/bin"
-    (cd "$dir/debs" && apt-get download -q "nodejs=$version" "libnode108=$version") >&2
+    (cd "$dir/debs" && DEBIAN_FRONTEND=noninteractive apt-get download -q "nodejs=$version" "libnode108=$version") >&2
     for deb in "$dir"/debs/*.deb; do dpkg-deb -x "$deb" "$dir/root"; done
     cat >"$dir/bin/node" <<WRAPPER
 #!/bin/sh

@@ -17,4 +17,4 @@ echo "The web edition's scripts and browser tests on node $(node --version):"
 # The build makes the first frame with node too.
 rm -f build/web/index.html
 cmake --build --preset web --target quorin_first_frame
-ctest --preset web -L 'browser|pages|soak' --parallel 2
+ctest --preset web -L 'browser|pages|soak' --parallel "$(nproc)"

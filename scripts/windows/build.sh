@@ -7,12 +7,13 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/ensure-packages.sh
 ensure_packages "${WINDOWS_PACKAGES[@]}"
+use_compiler_cache
 
 started=$SECONDS
 scripts/windows/wine-prefix.sh
 cmake --preset windows
-cmake --build --preset windows --parallel 2
-ctest --preset windows --parallel 2
+cmake --build --preset windows --parallel "$(nproc)"
+ctest --preset windows --parallel "$(nproc)"
 
 objdump=x86_64-w64-mingw32-objdump
 echo

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -41,6 +42,9 @@ using soak::Quoted;
 using soak::Random;
 
 constexpr std::uint64_t kDefaultSeed = 20240917;
+// How often a long walk says how far it has come: a log that shows it moving
+// tells a slow walk from a stuck one.
+constexpr std::chrono::seconds kProgressEvery{15};
 constexpr int kTabCount = 3;
 constexpr int kRows = 8;
 // A walk this long must have reached everything it is meant to.
@@ -870,6 +874,7 @@ TEST_F(Soak, RandomUserActionsKeepTheWindowWhole)
     {
         const soak::StuckStepGuard guard(log);
         Walk walk(Main(), User(), settings.seed, log);
+        auto lastProgress = std::chrono::steady_clock::now();
         for (std::uint64_t step = 1; step <= settings.actions; ++step) {
             log.BeginStep(step);
             const std::vector<std::string> problems = walk.Step();
@@ -883,9 +888,12 @@ TEST_F(Soak, RandomUserActionsKeepTheWindowWhole)
                 soak::RemoveCrashReport();
                 FAIL() << report.str();
             }
-            if (step % 1000 == 0 && step < settings.actions) {
-                std::printf("  step %llu\n", static_cast<unsigned long long>(step));
+            if (const auto time = std::chrono::steady_clock::now();
+                time - lastProgress >= kProgressEvery && step < settings.actions) {
+                std::printf("  %llu of %llu actions\n", static_cast<unsigned long long>(step),
+                            static_cast<unsigned long long>(settings.actions));
                 std::fflush(stdout);
+                lastProgress = time;
             }
         }
         PrintTotals(walk.Totals());
